@@ -1,0 +1,1 @@
+# Screens, scheduler, emblem: target_sources(orvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/file.cpp)

@@ -1,0 +1,1 @@
+# Setup dialog rules: target_sources(orvane_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/file.cpp)
