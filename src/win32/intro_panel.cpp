@@ -1,0 +1,67 @@
+#include "intro_panel.h"
+
+#include "resource_ids.h"
+
+namespace {
+const char* const PanelClass = "TOrvaneIntroPanel";
+const char* const Title = "orvane kestrune";
+}  // namespace
+
+void TIntroPanel::Create(HWND parent, HINSTANCE instance, int dpi) {
+    dpi_ = dpi;
+    WNDCLASSA panelClass{};
+    panelClass.lpfnWndProc = WindowProc;
+    panelClass.hInstance = instance;
+    panelClass.hCursor = nullptr;
+    panelClass.lpszClassName = PanelClass;
+    RegisterClassA(&panelClass);
+
+    icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MAINICON), IMAGE_ICON, Scale(32),
+                                          Scale(32), LR_DEFAULTCOLOR));
+    LOGFONTA font{};
+    font.lfHeight = -Scale(24);
+    font.lfWeight = FW_BOLD;
+    lstrcpynA(font.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    titleFont_ = CreateFontIndirectA(&font);
+
+    window_ = CreateWindowExA(0, PanelClass, "", WS_CHILD, 0, 0, Scale(Width96), Scale(Height96), parent,
+                              nullptr, instance, this);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TIntroPanel::~TIntroPanel() {
+    if (window_) DestroyWindow(window_);
+    if (icon_) DestroyIcon(icon_);
+    if (titleFont_) DeleteObject(titleFont_);
+}
+
+void TIntroPanel::SetVisible(bool visible) {
+    if (window_) ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+}
+
+void TIntroPanel::Paint(HDC dc) {
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
+    if (icon_) DrawIconEx(dc, Scale(8), Scale(8), icon_, Scale(32), Scale(32), 0, nullptr, DI_NORMAL);
+
+    HGDIOBJ previousFont = SelectObject(dc, titleFont_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    RECT label{Scale(48), Scale(8), Scale(48 + 178), Scale(8 + 29)};
+    DrawTextA(dc, Title, -1, &label, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, previousFont);
+}
+
+LRESULT CALLBACK TIntroPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* panel = reinterpret_cast<TIntroPanel*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_PAINT && panel) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        panel->Paint(dc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}

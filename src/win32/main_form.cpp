@@ -1,0 +1,203 @@
+#include "main_form.h"
+
+#include <windowsx.h>
+
+#include "offline_image.h"
+#include "opts_win.h"
+#include "run_mode.h"
+#include "screens/scheduler.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const char* const MainFormClass = "TMainForm";
+constexpr UINT_PTR PauseTimerId = 1;
+constexpr UINT_PTR MainTimerId = 2;
+constexpr UINT StartDelayMs = 3000;
+
+// The seed of the screens' random order: milliseconds since midnight, UTC.
+std::uint32_t MillisecondsSinceMidnightUtc() {
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+}
+
+int SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TApplication& application)
+    : application_(application),
+      Timer(PauseTimerId, [this] { TimerTimer(); }),
+      MainTimer(MainTimerId, [this] { MainTimerTimer(); }) {}
+
+TMainForm::~TMainForm() {
+    surface_.reset();
+    if (OfflineImage) DeleteObject(OfflineImage);
+    if (window_) DestroyWindow(window_);
+}
+
+const TOptions& TMainForm::Settings() const { return *Options; }
+
+void TMainForm::Create(HINSTANCE instance) {
+    instance_ = instance;
+    WNDCLASSA formClass{};
+    formClass.style = CS_OWNDC;  // the canvas keeps its DC and what is selected into it
+    formClass.lpfnWndProc = WindowProc;
+    formClass.hInstance = instance;
+    formClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(1));
+    formClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    formClass.lpszClassName = MainFormClass;
+    RegisterClassA(&formClass);
+
+    // The design size; the saver set-up replaces it by the screen's.
+    window_ = CreateWindowExA(WS_EX_TOPMOST, MainFormClass, application_.Title().c_str(), WS_POPUP, 321, 170, 393,
+                              352, nullptr, nullptr, instance, this);
+    Timer.Attach(window_);
+    MainTimer.Attach(window_);
+    MainTimer.SetInterval(StartDelayMs);
+    FormCreate();
+}
+
+void TMainForm::FormCreate() {
+    if (IsConfigurationSwitch(UpperCaseAscii(FirstArgument(GetCommandLineA())))) {
+        RunConfiguration();
+        return;
+    }
+    SaverSetUp();
+}
+
+void TMainForm::RunConfiguration() {
+    // The Setup dialog comes with its own change; until then nothing is shown or written.
+    application_.Terminate();
+}
+
+void TMainForm::SaverSetUp() {
+    width_ = GetSystemMetrics(SM_CXSCREEN);
+    height_ = GetSystemMetrics(SM_CYSCREEN);
+    OfflineImage = PrepareOfflineImage(width_, height_, Options->Location);
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, width_, height_, SWP_NOACTIVATE);
+    surface_ = std::make_unique<TPageSurface>(GetDC(window_), width_, height_, terminating_);
+    random_.seed(MillisecondsSinceMidnightUtc());
+    surface_->SetBackColor(clBlack);
+    terminating_ = false;
+    MainTimer.SetEnabled(true);
+    ShowCursor(FALSE);
+    cursorHidden_ = true;
+    AboutPanel.Create(window_, instance_, SystemDpi());
+    saverRunning_ = true;
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    AboutPanel.SetVisible(true);
+    UpdateWindow(window_);
+    GetCursorPos(&StartCursorPos);
+    mouseMoveAttached_ = true;
+}
+
+void TMainForm::MainTimerTimer() {
+    MainTimer.SetEnabled(false);
+    AboutPanel.SetVisible(false);
+    UpdateWindow(window_);  // repaint under the panel now, not over the first screen
+    PlayScreens(*this, random_);
+}
+
+void TMainForm::EndSaver() {
+    terminating_ = true;
+    application_.Terminate();
+}
+
+void TMainForm::FormKeyDown() { EndSaver(); }
+void TMainForm::FormDeactivate() { EndSaver(); }
+void TMainForm::FormMouseDown() { EndSaver(); }
+
+void TMainForm::FormMouseMove(int x, int y) {
+    if (x != StartCursorPos.x || y != StartCursorPos.y) EndSaver();
+}
+
+void TMainForm::FormClose() {
+    if (OfflineImage) {
+        DeleteObject(OfflineImage);
+        OfflineImage = nullptr;
+    }
+    if (cursorHidden_) {
+        ShowCursor(TRUE);
+        cursorHidden_ = false;
+    }
+}
+
+// A close request ends the saver the way input does, once: the picture is
+// released and the cursor shown again however often the request comes.
+void TMainForm::CloseRequest() {
+    FormClose();
+    EndSaver();
+}
+
+LRESULT TMainForm::WMSysCommand(WPARAM command, LPARAM lParam) {
+    if ((command & 0xFFF0) == SC_SCREENSAVE) return 0;
+    return DefWindowProcA(window_, WM_SYSCOMMAND, command, lParam);
+}
+
+ClockTime TMainForm::LocalTime() const {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return ClockTime{now.wHour, now.wMinute};
+}
+
+LRESULT CALLBACK TMainForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<TMainForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (form && form->window_ == window) return form->HandleMessage(message, wParam, lParam);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        if (Timer.HandleTimer(wParam) || MainTimer.HandleTimer(wParam)) return 0;
+        break;
+    case WM_SYSCOMMAND:
+        return WMSysCommand(wParam, lParam);
+    case WM_CLOSE:
+    case WM_QUERYENDSESSION:
+        if (saverRunning_) CloseRequest();
+        else application_.Terminate();
+        return message == WM_QUERYENDSESSION ? TRUE : 0;
+    case WM_ENDSESSION:
+        if (wParam && saverRunning_) CloseRequest();
+        return 0;
+    }
+    if (!saverRunning_) return DefWindowProcA(window_, message, wParam, lParam);
+
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        FormKeyDown();
+        return 0;  // handled: no menu for Alt or F10
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        FormMouseDown();
+        return 0;
+    case WM_MOUSEMOVE:
+        if (mouseMoveAttached_) FormMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_ACTIVATEAPP:
+        // Another program took over: end the saver, as Windows' own saver library does.
+        if (!wParam) FormDeactivate();
+        return 0;
+    case WM_SETCURSOR:
+        SetCursor(nullptr);
+        return TRUE;
+    }
+    return DefWindowProcA(window_, message, wParam, lParam);
+}
