@@ -38,8 +38,8 @@ struct ControlSpec {
     ControlKind Kind;
     std::string_view Parent;  // empty: the form itself
     Bounds Rect;              // relative to the parent's client area
-    std::string_view Caption;
-    ControlFont Font;
+    std::string_view Caption = {};
+    ControlFont Font = {};
     int Result = mrNone;      // modal result a click sets, closing the window
     bool Default = false;     // pressed by Enter
     bool Cancel = false;      // pressed by Escape

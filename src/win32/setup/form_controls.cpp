@@ -1,0 +1,185 @@
+#include "setup/form_controls.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "setup/container_window.h"
+#include "setup/location_presets.h"
+
+namespace {
+
+int ControlId(const ControlSpec& spec, std::size_t index) {
+    if (spec.Default) return IDOK;
+    if (spec.Cancel) return IDCANCEL;
+    return FirstControlId + static_cast<int>(index);
+}
+
+struct WindowKind {
+    const char* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowKind KindOf(const ControlSpec& spec) {
+    switch (spec.Kind) {
+    case ControlKind::Button:
+        return {"BUTTON", static_cast<DWORD>(WS_TABSTOP | (spec.Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
+    case ControlKind::PageControl:
+        return {WC_TABCONTROLA, WS_TABSTOP | WS_CLIPSIBLINGS, 0};
+    case ControlKind::GroupBox:
+        return {"BUTTON", BS_GROUPBOX, 0};
+    case ControlKind::Label:
+        return {"STATIC", SS_LEFTNOWORDWRAP, 0};  // sized to its caption, never wrapped
+    case ControlKind::ComboBox:
+        return {"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+    case ControlKind::Edit:
+        return {"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::Bevel:
+    case ControlKind::Image:
+    default:
+        return {"STATIC", SS_OWNERDRAW, 0};  // drawn by the form
+    }
+}
+
+SIZE TextSize(HWND window, HFONT font, std::string_view text) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT rect{0, 0, 0, 0};
+    DrawTextA(dc, std::string(text).c_str(), -1, &rect, DT_CALCRECT | DT_SINGLELINE | DT_LEFT);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {rect.right, rect.bottom};
+}
+
+void FillWithPresets(HWND combo, int visibleRows) {
+    for (const char* place : LocationPresets) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(place));
+    SendMessageA(combo, CB_LIMITTEXT, 0, 0);  // 0: as long as the system allows
+    SendMessageA(combo, CB_SETMINVISIBLE, visibleRows, 0);
+    // Without visual styles the window height sets how far the list drops.
+    RECT closed;
+    GetWindowRect(combo, &closed);
+    const LRESULT rowHeight = SendMessageA(combo, CB_GETITEMHEIGHT, 0, 0);
+    const int dropped = (closed.bottom - closed.top) + visibleRows * static_cast<int>(rowHeight) + 2;
+    SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left, dropped, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void AddTab(HWND pageControl, std::string_view caption) {
+    std::string text(caption);
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    const int count = static_cast<int>(SendMessageA(pageControl, TCM_GETITEMCOUNT, 0, 0));
+    SendMessageA(pageControl, TCM_INSERTITEMA, count, reinterpret_cast<LPARAM>(&item));
+}
+
+bool IsContainer(ControlKind kind) {
+    return kind == ControlKind::TabSheet || kind == ControlKind::ScrollBox || kind == ControlKind::Panel;
+}
+
+ContainerKind ContainerKindOf(ControlKind kind) {
+    if (kind == ControlKind::ScrollBox) return ContainerKind::ScrollBox;
+    if (kind == ControlKind::Panel) return ContainerKind::Panel;
+    return ContainerKind::Page;
+}
+
+}  // namespace
+
+void FormControls::Build(HWND form, const FormSpec& spec, int dpi, FormFonts& fonts) {
+    static const bool commonControlsReady = [] {
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&classes) != FALSE;
+    }();
+    (void)commonControlsReady;
+    spec_ = &spec;
+    dpi_ = dpi;
+    fonts_ = &fonts;
+    formFont_ = fonts.Get(spec.FontName, ScaleToDpi(spec.FontHeight, dpi), false);
+    form_ = FormControl{nullptr, form, 0, form, {0, 0}};
+    controls_.clear();
+    controls_.reserve(spec.Controls.size());
+    for (std::size_t index = 0; index < spec.Controls.size(); ++index) {
+        const ControlSpec& control = spec.Controls[index];
+        const FormControl* parent = control.Parent.empty() ? &form_ : Find(control.Parent);
+        const int id = ControlId(control, index);
+        HWND handle = CreateControl(control, *parent, id);
+        FormControl built{&control, handle, id, parent->ChildParent, parent->ChildOrigin};
+        if (IsContainer(control.Kind)) {
+            built.ChildParent = handle;
+            built.ChildOrigin = {0, 0};
+        } else if (control.Kind == ControlKind::GroupBox) {
+            const RECT box = Place(control, *parent);
+            built.ChildOrigin = {box.left, box.top};
+        }
+        controls_.push_back(built);
+    }
+}
+
+RECT FormControls::Place(const ControlSpec& spec, const FormControl& parent) const {
+    const Bounds scaled = ScaleToDpi(spec.Rect, dpi_);
+    const int left = parent.ChildOrigin.x + scaled.Left;
+    const int top = parent.ChildOrigin.y + scaled.Top;
+    return {left, top, left + scaled.Width, top + scaled.Height};
+}
+
+RECT FormControls::SheetArea(HWND pageControl) const {
+    RECT outer;
+    GetWindowRect(pageControl, &outer);
+    MapWindowPoints(nullptr, GetParent(pageControl), reinterpret_cast<POINT*>(&outer), 2);
+    RECT area = outer;
+    SendMessageA(pageControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+HWND FormControls::CreateControl(const ControlSpec& spec, const FormControl& parent, int id) {
+    const ControlFont& look = spec.Font;
+    const int height = look.Height != 0 ? look.Height : spec_->FontHeight;
+    HFONT font = fonts_->Get(spec_->FontName, ScaleToDpi(height, dpi_), look.Bold, look.Underline);
+
+    if (IsContainer(spec.Kind)) {
+        RECT bounds = Place(spec, parent);
+        HWND container = parent.ChildParent;
+        if (spec.Kind == ControlKind::TabSheet) {
+            AddTab(parent.Handle, spec.Caption);
+            bounds = SheetArea(parent.Handle);
+            container = GetParent(parent.Handle);
+        }
+        HWND window = CreateContainer(ContainerKindOf(spec.Kind), container, bounds, id, spec.Color);
+        SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return window;
+    }
+
+    RECT bounds = Place(spec, parent);
+    if (spec.Kind == ControlKind::Label) {
+        const SIZE size = TextSize(parent.ChildParent, font, spec.Caption);
+        bounds.right = bounds.left + size.cx;
+        bounds.bottom = bounds.top + size.cy;
+    }
+    const WindowKind kind = KindOf(spec);
+    const std::string caption(spec.Caption);
+    HWND window = CreateWindowExA(kind.exStyle, kind.className, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
+                                  bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                  parent.ChildParent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                  GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (spec.Kind == ControlKind::ComboBox) FillWithPresets(window, ComboDropDownRows);
+    if (spec.Kind == ControlKind::Edit) SendMessageA(window, EM_SETLIMITTEXT, 0, 0);
+    return window;
+}
+
+const FormControl* FormControls::Find(std::string_view name) const {
+    for (const FormControl& control : controls_)
+        if (control.Spec->Name == name) return &control;
+    return nullptr;
+}
+
+const FormControl* FormControls::FindById(int id) const {
+    for (const FormControl& control : controls_)
+        if (control.Id == id) return &control;
+    return nullptr;
+}
+
+HWND FormControls::Handle(std::string_view name) const {
+    const FormControl* control = Find(name);
+    return control ? control->Handle : nullptr;
+}

@@ -1,0 +1,189 @@
+#include "setup/modal_form.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "setup/form_painting.h"
+#include "setup/window_dpi.h"
+
+namespace {
+
+// A dialog template without controls: the controls come from the layout
+// table, the caption and the size are set once the window exists.
+struct alignas(4) EmptyDialogTemplate {
+    DLGTEMPLATE header;
+    WORD menu;
+    WORD windowClass;
+    WORD title;
+};
+
+constexpr DWORD FixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr int IconSize = 32;
+
+const FormControl* CancelControl(const FormControls& controls) {
+    for (const FormControl& control : controls.All())
+        if (control.Spec->Cancel) return &control;
+    return nullptr;
+}
+
+}  // namespace
+
+TModalForm::TModalForm(HWND owner, const FormSpec& spec) : owner_(owner), spec_(spec) {}
+
+TModalForm::~TModalForm() {
+    DestroyHandle();
+    if (icon_) DestroyIcon(icon_);
+}
+
+void TModalForm::CreateHandle() {
+    EmptyDialogTemplate empty{};
+    empty.header.style = FixedDialogStyle;
+    CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &empty.header, owner_, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
+}
+
+void TModalForm::DestroyHandle() {
+    if (!window_) return;
+    SetWindowLongPtrA(window_, DWLP_USER, 0);  // no more handlers: the form is going
+    DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+INT_PTR CALLBACK TModalForm::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* form = reinterpret_cast<TModalForm*>(lParam);
+        SetWindowLongPtrA(window, DWLP_USER, lParam);
+        form->window_ = window;
+        form->Initialize();
+        return FALSE;  // the focus is set when the window is shown
+    }
+    auto* form = reinterpret_cast<TModalForm*>(GetWindowLongPtrA(window, DWLP_USER));
+    return form ? form->HandleMessage(message, wParam, lParam) : FALSE;
+}
+
+void TModalForm::Initialize() {
+    SetWindowTextA(window_, std::string(spec_.Caption).c_str());
+    Dpi = WindowDpi(window_);
+    SizeAndCenter();
+    Controls.Build(window_, spec_, Dpi, Fonts);
+    for (const FormControl& control : Controls.All())
+        if (control.Spec->Kind == ControlKind::Image && !icon_) icon_ = LoadProgramIcon(ScaleToDpi(IconSize, Dpi));
+    pages_.Attach(Controls);
+    if (Controls.FindById(IDOK)) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
+    activeControl_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+    FormCreate();
+}
+
+void TModalForm::SizeAndCenter() {
+    const int clientWidth = ScaleToDpi(spec_.ClientWidth, Dpi);
+    const int clientHeight = ScaleToDpi(spec_.ClientHeight, Dpi);
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongA(window_, GWL_EXSTYLE)));
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // Correct by what the client area became, should the frame differ from the estimate.
+    RECT client;
+    GetClientRect(window_, &client);
+    width += clientWidth - client.right;
+    height += clientHeight - client.bottom;
+    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR TModalForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        return TRUE;
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->hwndFrom != pages_.Tabs() || header->code != static_cast<UINT>(TCN_SELCHANGE)) return FALSE;
+        pages_.TabChanged();
+        return TRUE;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const BOOL drawn = DrawStandardItem(item) || DrawItem(item);
+        SetWindowLongPtrA(window_, DWLP_MSGRESULT, drawn);
+        return drawn;
+    }
+    case WM_CLOSE:  // the close box, Alt+F4
+        Close(mrCancel);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void TModalForm::OnCommand(int id, int code) {
+    const FormControl* control = Controls.FindById(id);
+    // Escape in a form whose cancel button is also its default button.
+    if (!control && id == IDCANCEL) control = CancelControl(Controls);
+    if (control && control->Spec->Kind == ControlKind::Button && control->Spec->Result != mrNone) {
+        if (code == BN_CLICKED) Close(control->Spec->Result);
+        return;
+    }
+    ControlCommand(id, code);
+}
+
+bool TModalForm::DrawStandardItem(const DRAWITEMSTRUCT& item) {
+    const FormControl* control = Controls.FindById(static_cast<int>(item.CtlID));
+    if (!control) return false;
+    switch (control->Spec->Kind) {
+    case ControlKind::Bevel:
+        DrawTopLineBevel(item.hDC, item.rcItem, control->Spec->Bevel);
+        return true;
+    case ControlKind::Image:
+        DrawProgramIcon(item.hDC, item.rcItem, icon_, ScaleToDpi(IconSize, Dpi));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TModalForm::Close(int result) {
+    ModalResult = result;
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) ModalResult = mrNone;
+}
+
+int TModalForm::ShowModal() {
+    ModalResult = mrNone;
+    const bool disableOwner = owner_ && IsWindowEnabled(owner_);
+    if (disableOwner) EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    if (activeControl_) SendMessageA(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(activeControl_), TRUE);
+    RunModalLoop();
+    // The owner comes back before this window goes, so it gets the activation.
+    if (disableOwner) EnableWindow(owner_, TRUE);
+    ShowWindow(window_, SW_HIDE);
+    return ModalResult;
+}
+
+void TModalForm::RunModalLoop() {
+    while (ModalResult == mrNone) {
+        MSG message;
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // A quit request ends the window like Cancel and stays for the loop outside.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            ModalResult = mrCancel;
+            break;
+        }
+        if (got == -1) {
+            ModalResult = mrCancel;
+            break;
+        }
+        if (pages_.HandleKey(window_, message)) continue;
+        if (!IsDialogMessageA(window_, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <windows.h>
+
+#include "setup/form_controls.h"
+#include "setup/form_fonts.h"
+#include "setup/form_layout.h"
+#include "setup/page_switcher.h"
+
+// A fixed-size dialog window built from a layout table and shown modally:
+// the owner is disabled while it is open, and its own message loop runs the
+// dialog keyboard (Tab, Enter, Escape, mnemonics, Ctrl+Tab between pages).
+// The window is a real dialog (the system's dialog class), made from an empty
+// template; its controls come from the table, scaled to the window's DPI.
+//
+// A derived form calls CreateHandle() at the end of its constructor, so its
+// own FormCreate runs, and DestroyHandle() first in its destructor.
+class TModalForm {
+public:
+    TModalForm(HWND owner, const FormSpec& spec);
+    virtual ~TModalForm();
+    TModalForm(const TModalForm&) = delete;
+    TModalForm& operator=(const TModalForm&) = delete;
+
+    // Shows the window and returns its modal result once it has closed,
+    // whatever closed it.
+    int ShowModal();
+    HWND Handle() const { return window_; }
+
+protected:
+    void CreateHandle();
+    void DestroyHandle();
+
+    virtual void FormCreate() {}
+    virtual void FormCloseQuery(bool& canClose) { (void)canClose; }
+    // A control without a modal result was clicked or notified.
+    virtual void ControlCommand(int id, int code) {
+        (void)id;
+        (void)code;
+    }
+    virtual bool DrawItem(const DRAWITEMSTRUCT& item) {
+        (void)item;
+        return false;
+    }
+
+    // Ends the modal loop with this result, if FormCloseQuery allows.
+    void Close(int result);
+    void SetActiveControl(HWND control) { activeControl_ = control; }
+
+    int ModalResult = mrNone;
+    FormControls Controls;
+    FormFonts Fonts;
+    int Dpi = DesignDpi;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Initialize();
+    void SizeAndCenter();
+    void OnCommand(int id, int code);
+    bool DrawStandardItem(const DRAWITEMSTRUCT& item);
+    void RunModalLoop();
+
+    HWND owner_;
+    const FormSpec& spec_;
+    HWND window_ = nullptr;
+    HWND activeControl_ = nullptr;
+    HICON icon_ = nullptr;
+    PageSwitcher pages_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "colors.h"
+#include "setup/dpi_scale.h"
+
+// One of the Setup dialog's run-time check boxes. Themed check boxes ignore
+// the colour messages, so this one is owner-drawn: the box by
+// DrawFrameControl, the caption in its own font and colour, on the white of
+// the scroll box, the same with or without visual styles.
+class TScreenCheckBox {
+public:
+    TScreenCheckBox(HWND parent, int id, const Bounds& bounds, const std::string& caption, HFONT font, int dpi);
+
+    HWND Handle() const { return window_; }
+    int Id() const { return id_; }
+
+    bool Checked() const { return checked_; }
+    // Like a click from code: OnClick follows when the state changes.
+    void SetChecked(bool checked);
+    // What a mouse click or the space bar does.
+    void Toggle() { SetChecked(!checked_); }
+
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
+
+    void Draw(const DRAWITEMSTRUCT& item) const;
+
+    std::function<void(TScreenCheckBox&)> OnClick;
+
+private:
+    HWND window_;
+    int id_;
+    std::string caption_;
+    HFONT font_;
+    int dpi_;
+    bool checked_ = false;
+    TColor fontColor_ = clBlack;
+};
