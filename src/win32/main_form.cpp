@@ -41,6 +41,7 @@ TMainForm::~TMainForm() {
     surface_.reset();
     if (OfflineImage) DeleteObject(OfflineImage);
     if (window_) DestroyWindow(window_);
+    if (saverMutex_) CloseHandle(saverMutex_);
 }
 
 const TOptions& TMainForm::Settings() const { return *Options; }
@@ -70,7 +71,16 @@ void TMainForm::FormCreate() {
         RunConfiguration();
         return;
     }
+    if (AnotherSaverIsRunning()) {
+        application_.Terminate();  // Windows started us twice: the first copy goes on
+        return;
+    }
     SaverSetUp();
+}
+
+bool TMainForm::AnotherSaverIsRunning() {
+    saverMutex_ = CreateMutexA(nullptr, FALSE, "OrvaneKestrune.Saver");
+    return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 void TMainForm::RunConfiguration() {
@@ -98,6 +108,23 @@ void TMainForm::SaverSetUp() {
     UpdateWindow(window_);
     GetCursorPos(&StartCursorPos);
     mouseMoveAttached_ = true;
+}
+
+// The screen's resolution changed while the saver runs: cover the new screen
+// and go on; pages and the offline picture take the new size from now on.
+void TMainForm::ScreenSizeChanged() {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    if (terminating_ || (width == width_ && height == height_)) return;
+    width_ = width;
+    height_ = height;
+    SetWindowPos(window_, HWND_TOPMOST, 0, 0, width_, height_, SWP_NOACTIVATE);
+    surface_->Resize(width_, height_);
+    if (OfflineImage) {
+        DeleteObject(OfflineImage);
+        OfflineImage = PrepareOfflineImage(width_, height_, Options->Location);
+    }
+    surface_->ClearScreen();
 }
 
 void TMainForm::MainTimerTimer() {
@@ -194,6 +221,9 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATEAPP:
         // Another program took over: end the saver, as Windows' own saver library does.
         if (!wParam) FormDeactivate();
+        return 0;
+    case WM_DISPLAYCHANGE:
+        ScreenSizeChanged();
         return 0;
     case WM_SETCURSOR:
         SetCursor(nullptr);

@@ -57,6 +57,8 @@ private:
 
     void RunConfiguration();
     void SaverSetUp();
+    bool AnotherSaverIsRunning();
+    void ScreenSizeChanged();
     void EndSaver();       // what every exit trigger does
     void CloseRequest();   // close, logoff or shutdown while the saver runs
 
@@ -68,6 +70,7 @@ private:
     TTimer Timer;
     TTimer MainTimer;
     std::mt19937 random_;
+    HANDLE saverMutex_ = nullptr;
 
     HBITMAP OfflineImage = nullptr;
     POINT StartCursorPos{0, 0};

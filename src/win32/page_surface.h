@@ -15,6 +15,10 @@ public:
 
     TCanvas& Canvas() { return canvas_; }
     void SetBackColor(TColor color) { backColor_ = color; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     void ClearScreen();
     void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
