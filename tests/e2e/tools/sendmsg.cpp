@@ -1,0 +1,139 @@
+// Test helper: finds the saver's main window and sends it the messages named
+// on the command line, printing what it found and what each message returned.
+//
+// Usage: sendmsg [--post] [--class NAME] ACTION...
+//   find                 only report the window
+//   screensave           WM_SYSCOMMAND with SC_SCREENSAVE
+//   syscommand CODE      WM_SYSCOMMAND with CODE (decimal or 0x hex)
+//   close                WM_CLOSE
+//   endsession           WM_QUERYENDSESSION, then WM_ENDSESSION carrying its answer
+//   displaychange W H    WM_DISPLAYCHANGE for a W x H screen of 24 bits per pixel
+// Messages are sent and their results printed; --post posts them instead.
+// Exit code: 0 done, 1 bad usage, 2 no window of the class, 3 a message failed.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT SendTimeoutMs = 10000;
+
+struct Options {
+    bool post = false;
+    std::string windowClass = "TMainForm";
+    std::vector<std::string> actions;
+};
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--post") == 0) {
+            options.post = true;
+        } else if (std::strcmp(argv[i], "--class") == 0 && i + 1 < argc) {
+            options.windowClass = argv[++i];
+        } else {
+            options.actions.push_back(argv[i]);
+        }
+    }
+    return !options.actions.empty();
+}
+
+void reportWindow(HWND window) {
+    char className[256] = "";
+    char caption[256] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, caption, sizeof caption);
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    std::printf("window %p class \"%s\" caption \"%s\" visible %d rect %ld,%ld %ldx%ld process %lu\n",
+                static_cast<void*>(window), className, caption, IsWindowVisible(window) ? 1 : 0,
+                rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, processId);
+}
+
+// Sends (or posts) one message; prints its result. Returns false when it failed.
+bool deliver(const Options& options, HWND window, const char* what, UINT message, WPARAM wParam,
+             LPARAM lParam, LRESULT* result = nullptr) {
+    if (options.post) {
+        bool posted = PostMessageA(window, message, wParam, lParam) != 0;
+        std::printf("posted %s: %s\n", what, posted ? "ok" : "failed");
+        if (result) *result = TRUE;
+        return posted;
+    }
+    DWORD_PTR answer = 0;
+    bool sent = SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, SendTimeoutMs, &answer) != 0;
+    if (sent)
+        std::printf("sent %s: result %ld\n", what, static_cast<long>(answer));
+    else
+        std::printf("sent %s: no answer within %u ms (error %lu)\n", what, SendTimeoutMs, GetLastError());
+    if (result) *result = static_cast<LRESULT>(answer);
+    return sent;
+}
+
+bool endSession(const Options& options, HWND window) {
+    LRESULT mayEnd = 0;
+    if (!deliver(options, window, "WM_QUERYENDSESSION", WM_QUERYENDSESSION, 0, 0, &mayEnd))
+        return false;
+    return deliver(options, window, mayEnd ? "WM_ENDSESSION (TRUE)" : "WM_ENDSESSION (FALSE)", WM_ENDSESSION,
+                   mayEnd ? TRUE : FALSE, 0);
+}
+
+// Runs actions[index] (taking its operands too); returns false when it failed.
+bool runAction(const Options& options, HWND window, size_t& index) {
+    const std::string& action = options.actions[index];
+    auto operand = [&]() -> long {
+        if (index + 1 >= options.actions.size()) {
+            std::printf("%s needs a number after it\n", action.c_str());
+            std::exit(1);
+        }
+        return std::strtol(options.actions[++index].c_str(), nullptr, 0);
+    };
+    if (action == "find")
+        return true;
+    if (action == "screensave")
+        return deliver(options, window, "WM_SYSCOMMAND SC_SCREENSAVE", WM_SYSCOMMAND, SC_SCREENSAVE, 0);
+    if (action == "syscommand") {
+        long code = operand();
+        char what[64];
+        std::snprintf(what, sizeof what, "WM_SYSCOMMAND 0x%04lX", code);
+        return deliver(options, window, what, WM_SYSCOMMAND, static_cast<WPARAM>(code), 0);
+    }
+    if (action == "close")
+        return deliver(options, window, "WM_CLOSE", WM_CLOSE, 0, 0);
+    if (action == "endsession")
+        return endSession(options, window);
+    if (action == "displaychange") {
+        long width = operand();
+        long height = operand();
+        return deliver(options, window, "WM_DISPLAYCHANGE", WM_DISPLAYCHANGE, 24,
+                       MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
+    }
+    std::printf("unknown action %s\n", action.c_str());
+    std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::printf("usage: sendmsg [--post] [--class NAME] find|screensave|syscommand CODE|close|"
+                    "endsession|displaychange W H ...\n");
+        return 1;
+    }
+    HWND window = FindWindowA(options.windowClass.c_str(), nullptr);
+    if (!window) {
+        std::printf("no window of class \"%s\"\n", options.windowClass.c_str());
+        return 2;
+    }
+    reportWindow(window);
+    bool allDelivered = true;
+    for (size_t i = 0; i < options.actions.size(); ++i)
+        allDelivered = runAction(options, window, i) && allDelivered;
+    std::fflush(stdout);
+    return allDelivered ? 0 : 3;
+}

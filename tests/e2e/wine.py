@@ -1,0 +1,129 @@
+"""Wine for the end-to-end tests: which loader runs a program, and the booted
+prefix template that every test copies."""
+
+import fcntl
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+
+from support import CannotRunHere, HarnessError
+from xserver import XServer
+
+WINE32_LOADER = shutil.which("wine") or "/usr/bin/wine"
+WINE64_LOADER = "/usr/lib/wine/wine64"
+WINE_SETTINGS = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+TEMPLATE_READY_MARK = ".orvane-template-ready"
+
+PE_MACHINE_I386 = 0x014C
+PE_MACHINE_AMD64 = 0x8664
+
+
+def pe_machine(path):
+    with open(path, "rb") as f:
+        head = f.read(4096)
+    if head[:2] != b"MZ":
+        raise HarnessError(f"{path} is not a Windows program")
+    offset = struct.unpack_from("<I", head, 0x3C)[0]
+    if head[offset:offset + 4] != b"PE\0\0":
+        raise HarnessError(f"{path} has no PE header")
+    return struct.unpack_from("<H", head, offset + 4)[0]
+
+
+_loader_checks = {}
+
+
+def _loader_runs(loader):
+    """(runs, what it said) for `loader --version`, asked once per process."""
+    if loader not in _loader_checks:
+        try:
+            done = subprocess.run([loader, "--version"], capture_output=True, text=True, timeout=60)
+            _loader_checks[loader] = (done.returncode == 0, (done.stdout + done.stderr).strip())
+        except OSError as error:
+            _loader_checks[loader] = (False, str(error))
+    return _loader_checks[loader]
+
+
+def wine_loader(program):
+    """The Wine loader for a Windows program: wine for 32-bit, wine64 for 64-bit.
+    Raises CannotRunHere when this machine cannot run that loader."""
+    machine = pe_machine(program)
+    if machine == PE_MACHINE_AMD64:
+        loader = WINE64_LOADER
+    elif machine == PE_MACHINE_I386:
+        loader = WINE32_LOADER
+    else:
+        raise HarnessError(f"{program}: PE machine 0x{machine:04X} cannot run under Wine here")
+    works, output = _loader_runs(loader)
+    if not works:
+        hint = ""
+        if machine == PE_MACHINE_I386:
+            hint = (" This machine cannot run 32-bit programs (its kernel runs no 32-bit code),"
+                    " so a PE32 build cannot be tested here: test an x86-64 build of the same"
+                    " sources (preset win64) instead.")
+        raise CannotRunHere(f"Wine loader {loader} does not run: {output}.{hint}")
+    return loader
+
+
+def boot_loader():
+    """The loader that boots prefixes: wine64 makes a prefix in which both 32-bit
+    and 64-bit programs run; plain wine where wine64 is missing."""
+    if os.path.exists(WINE64_LOADER) and _loader_runs(WINE64_LOADER)[0]:
+        return WINE64_LOADER
+    return WINE32_LOADER
+
+
+def template_ready(template):
+    return os.path.exists(os.path.join(template, TEMPLATE_READY_MARK))
+
+
+def prepare_prefix_template(template):
+    """Boots a Wine prefix into `template` unless a finished one is there already.
+    A lock keeps two runs in one build tree from booting it at the same time."""
+    template = os.path.abspath(template)
+    os.makedirs(os.path.dirname(template), exist_ok=True)
+    with open(template + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if template_ready(template):
+            print(f"prefix template ready: {template}")
+            return
+        shutil.rmtree(template, ignore_errors=True)
+        staging = template + ".new"
+        shutil.rmtree(staging, ignore_errors=True)
+        started = time.monotonic()
+        _boot_prefix(staging)
+        open(os.path.join(staging, TEMPLATE_READY_MARK), "w").close()
+        os.rename(staging, template)
+        print(f"prefix template booted in {time.monotonic() - started:.1f} s: {template}")
+
+
+def copy_prefix_template(template, prefix):
+    """Copies a booted template to a test's own prefix (cp -a: well under a second)."""
+    if not template_ready(template):
+        raise HarnessError(f"no booted prefix in {template}: run the fixture test e2e.prefix_template")
+    subprocess.run(["cp", "-a", template, prefix], check=True)
+    os.remove(os.path.join(prefix, TEMPLATE_READY_MARK))
+
+
+def _boot_prefix(prefix):
+    """wineboot -i and wineserver -w, on a private display so that Wine sets up its
+    X driver the way the tests will use it."""
+    workdir = tempfile.mkdtemp(prefix="orvane-e2e-boot-")
+    xserver = XServer(1024, 768, 24, os.path.join(workdir, "xvfb.log"))
+    env = dict(os.environ, WINEPREFIX=prefix, **WINE_SETTINGS)
+    try:
+        env["DISPLAY"] = xserver.start()
+        with open(os.path.join(workdir, "wineboot.log"), "w+") as log:
+            boot = subprocess.run([boot_loader(), "wineboot", "-i"], env=env, stdin=subprocess.DEVNULL,
+                                  stdout=log, stderr=log, timeout=240)
+            subprocess.run(["wineserver", "-w"], env=env, timeout=120, check=False)
+            log.seek(0)
+            if boot.returncode != 0 or not os.path.isdir(os.path.join(prefix, "drive_c", "windows")):
+                raise HarnessError(f"wineboot -i failed ({boot.returncode}): {log.read()}")
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=False)
+        xserver.stop()
+        shutil.rmtree(workdir, ignore_errors=True)
