@@ -6,6 +6,7 @@
 #include "opts_win.h"
 #include "run_mode.h"
 #include "screens/scheduler.h"
+#include "setup/setup_dlg.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -83,8 +84,12 @@ bool TMainForm::AnotherSaverIsRunning() {
     return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
+// Configuration mode: the Setup dialog, modal, over the never-shown main window.
 void TMainForm::RunConfiguration() {
-    // The Setup dialog comes with its own change; until then nothing is shown or written.
+    SetupDlg = new TSetupDlg(window_);
+    SetupDlg->ShowModal();
+    delete SetupDlg;
+    SetupDlg = nullptr;
     application_.Terminate();
 }
 
