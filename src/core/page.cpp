@@ -49,7 +49,9 @@ PageLayout LayoutPage(const TTextPage& lines, int lastIndex, float heightFactor,
     layout.eraseBands = mode == pmErase;
     layout.opaqueText = mode == pmOpaque;
 
-    const int count = std::clamp(lastIndex + 1, 0, static_cast<int>(lines.size()));
+    // LastIndex may be any int, INT_MAX included: count in a wider type.
+    const int count = static_cast<int>(
+        std::clamp(static_cast<long long>(lastIndex) + 1, 0LL, static_cast<long long>(lines.size())));
     for (int i = 0; i < count; ++i)
         layout.blockHeight += lines[i].Text().empty() ? layout.halfHeight : layout.lineHeight;
 
