@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int LabelSlack = 4;
+
 int ControlId(const ControlSpec& spec, std::size_t index) {
     if (spec.Default) return IDOK;
     if (spec.Cancel) return IDCANCEL;
@@ -152,7 +154,9 @@ HWND FormControls::CreateControl(const ControlSpec& spec, const FormControl& par
     RECT bounds = Place(spec, parent);
     if (spec.Kind == ControlKind::Label) {
         const SIZE size = TextSize(parent.ChildParent, font, spec.Caption);
-        bounds.right = bounds.left + size.cx;
+        // A little room to spare: Wine draws some texts a pixel or two wider
+        // than it measures them, and a label shows nothing past its edge.
+        bounds.right = bounds.left + size.cx + ScaleToDpi(LabelSlack, dpi_);
         bounds.bottom = bounds.top + size.cy;
     }
     const WindowKind kind = KindOf(spec);
