@@ -18,11 +18,7 @@ void TIntroPanel::Create(HWND parent, HINSTANCE instance, int dpi) {
 
     icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MAINICON), IMAGE_ICON, Scale(32),
                                           Scale(32), LR_DEFAULTCOLOR));
-    LOGFONTA font{};
-    font.lfHeight = -Scale(24);
-    font.lfWeight = FW_BOLD;
-    lstrcpynA(font.lfFaceName, "MS Sans Serif", LF_FACESIZE);
-    titleFont_ = CreateFontIndirectA(&font);
+    titleFont_ = CreateTitleFont();
 
     window_ = CreateWindowExA(0, PanelClass, "", WS_CHILD, 0, 0, Scale(Width96), Scale(Height96), parent,
                               nullptr, instance, this);
@@ -33,6 +29,29 @@ TIntroPanel::~TIntroPanel() {
     if (window_) DestroyWindow(window_);
     if (icon_) DestroyIcon(icon_);
     if (titleFont_) DeleteObject(titleFont_);
+}
+
+// Bold 24-pixel MS Sans Serif; where the system's stand-in for that face is
+// wider, a smaller size, so that the whole name fits the label.
+HFONT TIntroPanel::CreateTitleFont() const {
+    const int labelWidth = Scale(178);
+    HDC screen = GetDC(nullptr);
+    HFONT font = nullptr;
+    for (int height = Scale(24); height >= Scale(12); --height) {
+        if (font) DeleteObject(font);
+        LOGFONTA description{};
+        description.lfHeight = -height;
+        description.lfWeight = FW_BOLD;
+        lstrcpynA(description.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+        font = CreateFontIndirectA(&description);
+        HGDIOBJ previous = SelectObject(screen, font);
+        SIZE extent{};
+        GetTextExtentPoint32A(screen, Title, lstrlenA(Title), &extent);
+        SelectObject(screen, previous);
+        if (extent.cx <= labelWidth) break;
+    }
+    ReleaseDC(nullptr, screen);
+    return font;
 }
 
 void TIntroPanel::SetVisible(bool visible) {

@@ -15,6 +15,7 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint(HDC dc);
+    HFONT CreateTitleFont() const;
     int Scale(int pixels96) const { return MulDiv(pixels96, dpi_, 96); }
 
     HWND window_ = nullptr;

@@ -136,6 +136,10 @@ void TMainForm::MainTimerTimer() {
     MainTimer.SetEnabled(false);
     AboutPanel.SetVisible(false);
     UpdateWindow(window_);  // repaint under the panel now, not over the first screen
+    // The mouse may have moved while the panel had it; not every system sends
+    // a mouse-move when the panel goes, so look where the cursor stands now.
+    POINT cursor;
+    if (mouseMoveAttached_ && GetCursorPos(&cursor)) FormMouseMove(cursor.x, cursor.y);
     PlayScreens(*this, random_);
 }
 
