@@ -89,7 +89,7 @@ ContainerKind ContainerKindOf(ControlKind kind) {
 
 void FormControls::Build(HWND form, const FormSpec& spec, int dpi, FormFonts& fonts) {
     static const bool commonControlsReady = [] {
-        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
         return InitCommonControlsEx(&classes) != FALSE;
     }();
     (void)commonControlsReady;
