@@ -1,0 +1,22 @@
+#pragma once
+#include "checks.h"
+
+// Text pages drawn by TPageSurface on a bitmap.
+void ErasePageWipesAndRedrawsOnlyItsTextBands(TChecks& checks);
+void OpaquePageFillsOnlyTheTextCells(TChecks& checks);
+void LineHeightIsTheFontCellHeight(TChecks& checks);
+void AlignmentPrefixesPlaceTextAtTheEdges(TChecks& checks);
+void ClearPageFillsTheWholeWindow(TChecks& checks);
+void OverlayAndUnknownModesEraseNothing(TChecks& checks);
+void NothingIsDrawnOnceTheSaverIsEnding(TChecks& checks);
+
+// The offline picture and its copy onto the window.
+void OfflinePictureIsOneBitOfTheScreenSize(TChecks& checks);
+void OfflineEmblemStandsTheRightWayUp(TChecks& checks);
+void LocationTextIsCentredInTheWhiteStrip(TChecks& checks);
+void EmptyLocationLeavesTheStripWhite(TChecks& checks);
+void PictureIsCopiedInPureBlackAndWhite(TChecks& checks);
+
+// GDI objects live only as long as one call.
+void ThousandPagesLeaveNoGdiObjectBehind(TChecks& checks);
+void ShowingPicturesLeavesNoGdiObjectBehind(TChecks& checks);
