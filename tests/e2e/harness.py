@@ -208,9 +208,10 @@ class Session:
     def type_text(self, text, delay_ms=60):
         self._xdotool_ok("type", "--delay", delay_ms, text)
 
-    def find_windows(self, name):
-        """X window ids whose caption matches the regular expression `name`."""
-        done = self.xdotool("search", "--name", name)
+    def find_windows(self, name, only_visible=False):
+        """X window ids whose caption matches the regular expression `name`;
+        with only_visible, only mapped ones (a dialog exists hidden while it is built)."""
+        done = self.xdotool("search", *(["--onlyvisible"] if only_visible else []), "--name", name)
         return [int(line) for line in done.stdout.split()]
 
     def visible_windows(self):

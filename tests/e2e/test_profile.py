@@ -45,7 +45,7 @@ def wait_for_setup_or_exit(session):
     the while that no saver window covers the screen. Returns the dialog's id or None."""
     deadline = time.monotonic() + DIALOG_TIMEOUT
     while time.monotonic() < deadline:
-        dialogs = session.find_windows(f"^{SETUP_CAPTION}$")
+        dialogs = session.find_windows(f"^{SETUP_CAPTION}$", only_visible=True)
         if dialogs or not session.running():
             return dialogs[0] if dialogs else None
         shot = session.screenshot("configuration")
