@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Benchmark of the saver under Wine: not a test, and not run by CI. Prints
+#  (a) the share of one core the saver process uses while it plays one
+#      screen (the red alert) for 20 s on a 1024 x 768 virtual screen;
+#  (b) the time of one full ShowPage at 1024 x 768 and 3840 x 2160, beside
+#      the same GDI calls made directly (bench/page_bench.cpp);
+#  (c) the saver's resident memory at the start and after N minutes of all
+#      screens.
+# Usage: bench/run.sh [N]   (minutes for (c), default 1)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minutes="${1:-1}"
+scripts/install-deps.sh
+
+# The 32-bit build where this kernel runs 32-bit programs, else the x86-64 one.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    preset=win32 wine=/usr/lib/wine/wine toolchain=i686-w64-mingw32
+else
+    preset=win64 wine=/usr/lib/wine/wine64 toolchain=x86_64-w64-mingw32
+fi
+echo "Building the $preset saver and the page benchmark..."
+cmake --preset $preset >/dev/null
+cmake --build --preset $preset -j2 --target OrvaneKestrune >/dev/null
+cmake -S bench -B build/bench-$preset -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$toolchain.cmake" \
+      -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+cmake --build build/bench-$preset -j2 >/dev/null
+saver="$PWD/build/$preset/OrvaneKestrune.scr"
+page_bench="$PWD/build/bench-$preset/orvane_page_bench.exe"
+
+export WINEPREFIX="$PWD/build/bench-wine-prefix-$preset" WINEARCH=$preset WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
+tests/gdi/prepare_prefix.sh "$wine" >/dev/null
+
+work=$(mktemp -d)
+xvfb="" saver_pid=""
+cleanup() {
+    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
+    "$WINESERVER" -k 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -wr 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# Puts Modes=$1 alone in the [OrvaneKestrune] section of the prefix's WIN.INI.
+set_modes() {
+    local ini="$WINEPREFIX/drive_c/windows/win.ini"
+    touch "$ini"
+    awk '/^\[/ { mine = ($0 ~ /^\[OrvaneKestrune\]/) } !mine' "$ini" >"$work/win.ini"
+    printf '[OrvaneKestrune]\r\nModes=%s\r\n' "$1" >>"$work/win.ini"
+    mv "$work/win.ini" "$ini"
+}
+
+# Starts the saver and waits out the intro panel (3 s) and a little more.
+start_saver() {
+    "$wine" "$saver" /s >/dev/null 2>&1 &
+    saver_pid=$!
+    sleep 5
+    kill -0 "$saver_pid" 2>/dev/null || { echo "the saver ended by itself" >&2; exit 1; }
+}
+
+stop_saver() {
+    kill "$saver_pid" 2>/dev/null || true
+    wait "$saver_pid" 2>/dev/null || true
+    saver_pid=""
+    "$WINESERVER" -k 2>/dev/null || true
+    sleep 1
+}
+
+# utime + stime of a process in clock ticks: fields 14 and 15 of its stat,
+# counted after the command name, which may hold spaces.
+cpu_ticks() {
+    local stat
+    [ -n "$1" ] || { echo 0; return 0; }
+    stat=$(cat "/proc/$1/stat")
+    stat=${stat##*) }
+    set -- $stat
+    echo $((${12} + ${13}))
+}
+
+# The wineserver of this prefix: its working folder is named after the
+# prefix's device and inode.
+wineserver_pid() {
+    local server pid
+    server=$(printf 'server-%s-%x' "$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
+        wineserver*) [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == */"$server" ]] && { echo "$pid"; return 0; } ;;
+        esac
+    done
+    return 0
+}
+
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+
+echo
+echo "(a) Processor time while the red alert plays for 20 s (Modes=....X........)"
+set_modes "....X........"
+start_saver
+ticks_per_second=$(getconf CLK_TCK)
+server_pid=$(wineserver_pid)
+saver_before=$(cpu_ticks "$saver_pid") xvfb_before=$(cpu_ticks "$xvfb") server_before=$(cpu_ticks "$server_pid")
+sleep 20
+saver_after=$(cpu_ticks "$saver_pid") xvfb_after=$(cpu_ticks "$xvfb") server_after=$(cpu_ticks "$server_pid")
+[ -n "$server_pid" ] || server_after=-1 server_before=0
+kill -0 "$saver_pid" 2>/dev/null || { echo "the saver ended during the measurement" >&2; exit 1; }
+share() { awk -v t="$1" -v hz="$ticks_per_second" 'BEGIN { if (t < 0) print "not found"; else printf "%.2f %%", 100 * t / (hz * 20) }'; }
+echo "  saver process $(share $((saver_after - saver_before))) of one core ($((saver_after - saver_before)) ticks of 1/$ticks_per_second s in 20 s); goal at most 0.5 %"
+echo "  beside it, wineserver (timers, messages): $(share $((server_after - server_before)));" \
+     "Xvfb (the virtual screen): $(share $((xvfb_after - xvfb_before)))"
+stop_saver
+echo
+echo "(b) Drawing one page"
+"$wine" "$page_bench" >"$work/page_bench.txt" 2>/dev/null
+"$WINESERVER" -w
+cat "$work/page_bench.txt"
+
+echo
+echo "(c) Resident memory while all screens play (Modes=XXXXXXXXXXXXX)"
+set_modes "XXXXXXXXXXXXX"
+start_saver
+echo "  at the start (after the intro): $(resident_kb "$saver_pid") kB"
+for minute in $(seq "$minutes"); do
+    sleep 60
+    kill -0 "$saver_pid" 2>/dev/null || { echo "the saver ended while playing" >&2; exit 1; }
+    echo "  after $minute min: $(resident_kb "$saver_pid") kB"
+done
+echo "  peak (VmHWM): $(awk '/^VmHWM:/ { print $2 }' "/proc/$saver_pid/status") kB"
+stop_saver
