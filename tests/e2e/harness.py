@@ -124,9 +124,9 @@ class Session:
     # -- the saver process
 
     def start(self, *args):
-        """Starts the saver with these command-line arguments."""
-        if self.process:
-            raise HarnessError("the saver was started already in this session")
+        """Starts the saver with these command-line arguments; again once the last run has ended."""
+        if self.running():
+            raise HarnessError("the saver still runs in this session")
         with open(self._log("saver.log"), "ab") as log:
             self.process = subprocess.Popen(
                 [self.loader, self.program, *args], env=self.env, cwd=self.workdir,
