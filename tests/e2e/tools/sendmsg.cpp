@@ -9,6 +9,8 @@
 //   endsession           WM_QUERYENDSESSION, then WM_ENDSESSION carrying its answer
 //   displaychange W H    WM_DISPLAYCHANGE for a W x H screen of 24 bits per pixel
 // Messages are sent and their results printed; --post posts them instead.
+// Before each message it prints the wall-clock time as Unix seconds, so that a
+// test can time what follows from the moment the message went out.
 // Exit code: 0 done, 1 bad usage, 2 no window of the class, 3 a message failed.
 #include <windows.h>
 
@@ -55,9 +57,18 @@ void reportWindow(HWND window) {
                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, processId);
 }
 
+double UnixSecondsNow() {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    const ULONGLONG ticks = (static_cast<ULONGLONG>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    const ULONGLONG UnixEpochTicks = 116444736000000000ULL;  // 1970-01-01 in 100 ns ticks since 1601
+    return static_cast<double>(ticks - UnixEpochTicks) / 1e7;
+}
+
 // Sends (or posts) one message; prints its result. Returns false when it failed.
 bool deliver(const Options& options, HWND window, const char* what, UINT message, WPARAM wParam,
              LPARAM lParam, LRESULT* result = nullptr) {
+    std::printf("sending %s at %.3f\n", what, UnixSecondsNow());
     if (options.post) {
         bool posted = PostMessageA(window, message, wParam, lParam) != 0;
         std::printf("posted %s: %s\n", what, posted ? "ok" : "failed");
