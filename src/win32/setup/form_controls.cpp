@@ -11,9 +11,9 @@ namespace {
 
 constexpr int LabelSlack = 4;
 
-int ControlId(const ControlSpec& spec, std::size_t index) {
-    if (spec.Default) return IDOK;
-    if (spec.Cancel) return IDCANCEL;
+int ControlId(const ControlSpec& layout, std::size_t index) {
+    if (layout.Default) return IDOK;
+    if (layout.Cancel) return IDCANCEL;
     return FirstControlId + static_cast<int>(index);
 }
 
@@ -23,10 +23,10 @@ struct WindowKind {
     DWORD exStyle;
 };
 
-WindowKind KindOf(const ControlSpec& spec) {
-    switch (spec.Kind) {
+WindowKind KindOf(const ControlSpec& layout) {
+    switch (layout.Kind) {
     case ControlKind::Button:
-        return {"BUTTON", static_cast<DWORD>(WS_TABSTOP | (spec.Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
+        return {"BUTTON", static_cast<DWORD>(WS_TABSTOP | (layout.Default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)), 0};
     case ControlKind::PageControl:
         return {WC_TABCONTROLA, WS_TABSTOP | WS_CLIPSIBLINGS, 0};
     case ControlKind::GroupBox:
@@ -87,21 +87,21 @@ ContainerKind ContainerKindOf(ControlKind kind) {
 
 }  // namespace
 
-void FormControls::Build(HWND form, const FormSpec& spec, int dpi, FormFonts& fonts) {
+void FormControls::Build(HWND form, const FormSpec& layout, int dpi, FormFonts& fonts) {
     static const bool commonControlsReady = [] {
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES};
         return InitCommonControlsEx(&classes) != FALSE;
     }();
     (void)commonControlsReady;
-    spec_ = &spec;
+    layout_ = &layout;
     dpi_ = dpi;
     fonts_ = &fonts;
-    formFont_ = fonts.Get(spec.FontName, ScaleToDpi(spec.FontHeight, dpi), false);
+    formFont_ = fonts.Get(layout.FontName, ScaleToDpi(layout.FontHeight, dpi), false);
     form_ = FormControl{nullptr, form, 0, form, {0, 0}};
     controls_.clear();
-    controls_.reserve(spec.Controls.size());
-    for (std::size_t index = 0; index < spec.Controls.size(); ++index) {
-        const ControlSpec& control = spec.Controls[index];
+    controls_.reserve(layout.Controls.size());
+    for (std::size_t index = 0; index < layout.Controls.size(); ++index) {
+        const ControlSpec& control = layout.Controls[index];
         const FormControl* parent = control.Parent.empty() ? &form_ : Find(control.Parent);
         const int id = ControlId(control, index);
         HWND handle = CreateControl(control, *parent, id);
@@ -117,8 +117,8 @@ void FormControls::Build(HWND form, const FormSpec& spec, int dpi, FormFonts& fo
     }
 }
 
-RECT FormControls::Place(const ControlSpec& spec, const FormControl& parent) const {
-    const Bounds scaled = ScaleToDpi(spec.Rect, dpi_);
+RECT FormControls::Place(const ControlSpec& layout, const FormControl& parent) const {
+    const Bounds scaled = ScaleToDpi(layout.Rect, dpi_);
     const int left = parent.ChildOrigin.x + scaled.Left;
     const int top = parent.ChildOrigin.y + scaled.Top;
     return {left, top, left + scaled.Width, top + scaled.Height};
@@ -133,47 +133,47 @@ RECT FormControls::SheetArea(HWND pageControl) const {
     return area;
 }
 
-HWND FormControls::CreateControl(const ControlSpec& spec, const FormControl& parent, int id) {
-    const ControlFont& look = spec.Font;
-    const int height = look.Height != 0 ? look.Height : spec_->FontHeight;
-    HFONT font = fonts_->Get(spec_->FontName, ScaleToDpi(height, dpi_), look.Bold, look.Underline);
+HWND FormControls::CreateControl(const ControlSpec& layout, const FormControl& parent, int id) {
+    const ControlFont& look = layout.Font;
+    const int height = look.Height != 0 ? look.Height : layout_->FontHeight;
+    HFONT font = fonts_->Get(layout_->FontName, ScaleToDpi(height, dpi_), look.Bold, look.Underline);
 
-    if (IsContainer(spec.Kind)) {
-        RECT bounds = Place(spec, parent);
+    if (IsContainer(layout.Kind)) {
+        RECT bounds = Place(layout, parent);
         HWND container = parent.ChildParent;
-        if (spec.Kind == ControlKind::TabSheet) {
-            AddTab(parent.Handle, spec.Caption);
+        if (layout.Kind == ControlKind::TabSheet) {
+            AddTab(parent.Handle, layout.Caption);
             bounds = SheetArea(parent.Handle);
             container = GetParent(parent.Handle);
         }
-        HWND window = CreateContainer(ContainerKindOf(spec.Kind), container, bounds, id, spec.Color);
+        HWND window = CreateContainer(ContainerKindOf(layout.Kind), container, bounds, id, layout.Color);
         SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return window;
     }
 
-    RECT bounds = Place(spec, parent);
-    if (spec.Kind == ControlKind::Label) {
-        const SIZE size = TextSize(parent.ChildParent, font, spec.Caption);
+    RECT bounds = Place(layout, parent);
+    if (layout.Kind == ControlKind::Label) {
+        const SIZE size = TextSize(parent.ChildParent, font, layout.Caption);
         // A little room to spare: Wine draws some texts a pixel or two wider
         // than it measures them, and a label shows nothing past its edge.
         bounds.right = bounds.left + size.cx + ScaleToDpi(LabelSlack, dpi_);
         bounds.bottom = bounds.top + size.cy;
     }
-    const WindowKind kind = KindOf(spec);
-    const std::string caption(spec.Caption);
+    const WindowKind kind = KindOf(layout);
+    const std::string caption(layout.Caption);
     HWND window = CreateWindowExA(kind.exStyle, kind.className, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
                                   bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                                   parent.ChildParent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                   GetModuleHandleA(nullptr), nullptr);
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (spec.Kind == ControlKind::ComboBox) FillWithPresets(window, ComboDropDownRows);
-    if (spec.Kind == ControlKind::Edit) SendMessageA(window, EM_SETLIMITTEXT, 0, 0);
+    if (layout.Kind == ControlKind::ComboBox) FillWithPresets(window, ComboDropDownRows);
+    if (layout.Kind == ControlKind::Edit) SendMessageA(window, EM_SETLIMITTEXT, 0, 0);
     return window;
 }
 
 const FormControl* FormControls::Find(std::string_view name) const {
     for (const FormControl& control : controls_)
-        if (control.Spec->Name == name) return &control;
+        if (control.Layout->Name == name) return &control;
     return nullptr;
 }
 

@@ -9,7 +9,7 @@
 
 // One control of a form, made from its line in the layout table.
 struct FormControl {
-    const ControlSpec* Spec;
+    const ControlSpec* Layout;
     HWND Handle;
     int Id;
     HWND ChildParent;   // the window this control's children go into
@@ -19,7 +19,7 @@ struct FormControl {
 // The windows of a form's controls, created in table order at one DPI.
 class FormControls {
 public:
-    void Build(HWND form, const FormSpec& spec, int dpi, FormFonts& fonts);
+    void Build(HWND form, const FormSpec& layout, int dpi, FormFonts& fonts);
 
     const FormControl* Find(std::string_view name) const;
     const FormControl* FindById(int id) const;
@@ -30,11 +30,11 @@ public:
     HFONT FormFont() const { return formFont_; }
 
 private:
-    HWND CreateControl(const ControlSpec& spec, const FormControl& parent, int id);
-    RECT Place(const ControlSpec& spec, const FormControl& parent) const;
+    HWND CreateControl(const ControlSpec& layout, const FormControl& parent, int id);
+    RECT Place(const ControlSpec& layout, const FormControl& parent) const;
     RECT SheetArea(HWND pageControl) const;
 
-    const FormSpec* spec_ = nullptr;
+    const FormSpec* layout_ = nullptr;
     int dpi_ = DesignDpi;
     FormFonts* fonts_ = nullptr;
     HFONT formFont_ = nullptr;

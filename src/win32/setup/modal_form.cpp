@@ -23,13 +23,13 @@ constexpr int IconSize = 32;
 
 const FormControl* CancelControl(const FormControls& controls) {
     for (const FormControl& control : controls.All())
-        if (control.Spec->Cancel) return &control;
+        if (control.Layout->Cancel) return &control;
     return nullptr;
 }
 
 }  // namespace
 
-TModalForm::TModalForm(HWND owner, const FormSpec& spec) : owner_(owner), spec_(spec) {}
+TModalForm::TModalForm(HWND owner, const FormSpec& layout) : owner_(owner), layout_(layout) {}
 
 TModalForm::~TModalForm() {
     DestroyHandle();
@@ -63,12 +63,12 @@ INT_PTR CALLBACK TModalForm::DialogProc(HWND window, UINT message, WPARAM wParam
 }
 
 void TModalForm::Initialize() {
-    SetWindowTextA(window_, std::string(spec_.Caption).c_str());
+    SetWindowTextA(window_, std::string(layout_.Caption).c_str());
     Dpi = WindowDpi(window_);
     SizeAndCenter();
-    Controls.Build(window_, spec_, Dpi, Fonts);
+    Controls.Build(window_, layout_, Dpi, Fonts);
     for (const FormControl& control : Controls.All())
-        if (control.Spec->Kind == ControlKind::Image && !icon_) icon_ = LoadProgramIcon(ScaleToDpi(IconSize, Dpi));
+        if (control.Layout->Kind == ControlKind::Image && !icon_) icon_ = LoadProgramIcon(ScaleToDpi(IconSize, Dpi));
     pages_.Attach(Controls);
     if (Controls.FindById(IDOK)) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
     activeControl_ = GetNextDlgTabItem(window_, nullptr, FALSE);
@@ -76,8 +76,8 @@ void TModalForm::Initialize() {
 }
 
 void TModalForm::SizeAndCenter() {
-    const int clientWidth = ScaleToDpi(spec_.ClientWidth, Dpi);
-    const int clientHeight = ScaleToDpi(spec_.ClientHeight, Dpi);
+    const int clientWidth = ScaleToDpi(layout_.ClientWidth, Dpi);
+    const int clientHeight = ScaleToDpi(layout_.ClientHeight, Dpi);
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongA(window_, GWL_EXSTYLE)));
@@ -123,8 +123,8 @@ void TModalForm::OnCommand(int id, int code) {
     const FormControl* control = Controls.FindById(id);
     // Escape in a form whose cancel button is also its default button.
     if (!control && id == IDCANCEL) control = CancelControl(Controls);
-    if (control && control->Spec->Kind == ControlKind::Button && control->Spec->Result != mrNone) {
-        if (code == BN_CLICKED) Close(control->Spec->Result);
+    if (control && control->Layout->Kind == ControlKind::Button && control->Layout->Result != mrNone) {
+        if (code == BN_CLICKED) Close(control->Layout->Result);
         return;
     }
     ControlCommand(id, code);
@@ -133,9 +133,9 @@ void TModalForm::OnCommand(int id, int code) {
 bool TModalForm::DrawStandardItem(const DRAWITEMSTRUCT& item) {
     const FormControl* control = Controls.FindById(static_cast<int>(item.CtlID));
     if (!control) return false;
-    switch (control->Spec->Kind) {
+    switch (control->Layout->Kind) {
     case ControlKind::Bevel:
-        DrawTopLineBevel(item.hDC, item.rcItem, control->Spec->Bevel);
+        DrawTopLineBevel(item.hDC, item.rcItem, control->Layout->Bevel);
         return true;
     case ControlKind::Image:
         DrawProgramIcon(item.hDC, item.rcItem, icon_, ScaleToDpi(IconSize, Dpi));

@@ -16,7 +16,7 @@
 // own FormCreate runs, and DestroyHandle() first in its destructor.
 class TModalForm {
 public:
-    TModalForm(HWND owner, const FormSpec& spec);
+    TModalForm(HWND owner, const FormSpec& layout);
     virtual ~TModalForm();
     TModalForm(const TModalForm&) = delete;
     TModalForm& operator=(const TModalForm&) = delete;
@@ -61,7 +61,7 @@ private:
     void RunModalLoop();
 
     HWND owner_;
-    const FormSpec& spec_;
+    const FormSpec& layout_;
     HWND window_ = nullptr;
     HWND activeControl_ = nullptr;
     HICON icon_ = nullptr;

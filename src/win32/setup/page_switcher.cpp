@@ -6,8 +6,8 @@ void PageSwitcher::Attach(const FormControls& controls) {
     tabs_ = nullptr;
     sheets_.clear();
     for (const FormControl& control : controls.All()) {
-        if (control.Spec->Kind == ControlKind::PageControl && !tabs_) tabs_ = control.Handle;
-        if (control.Spec->Kind == ControlKind::TabSheet) sheets_.push_back(control.Handle);
+        if (control.Layout->Kind == ControlKind::PageControl && !tabs_) tabs_ = control.Handle;
+        if (control.Layout->Kind == ControlKind::TabSheet) sheets_.push_back(control.Handle);
     }
     if (!Present()) return;
     ClipTabsAroundSheets();

@@ -28,7 +28,7 @@ TSetupDlg::~TSetupDlg() { DestroyHandle(); }
 
 void TSetupDlg::FormCreate() {
     const FormControl& box = *Controls.Find("Box");
-    const int boxWidth = box.Spec->Rect.Width;
+    const int boxWidth = box.Layout->Rect.Width;
     HFONT font = Fonts.Get(ScreenBoxFont.Name, FontHeightForPoints(ScreenBoxFont.Points, Dpi), ScreenBoxFont.Bold);
     const ScreenChecks checked = ChecksFromModes(Options->Modes);
     for (int screen = 1; screen <= ScreenCount; ++screen) {
