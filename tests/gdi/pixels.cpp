@@ -75,7 +75,7 @@ std::string FirstOther(const TPixels& pixels, const Area& area, TColor color) {
                     DescribeColor(pixels.At(other->x, other->y)), ", not ", DescribeColor(color));
 }
 
-TPixels ReadBitmap(HBITMAP bitmap, int width, int height) {
+BITMAPINFO TopDown32BitInfo(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -83,6 +83,11 @@ TPixels ReadBitmap(HBITMAP bitmap, int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+TPixels ReadBitmap(HBITMAP bitmap, int width, int height) {
+    BITMAPINFO info = TopDown32BitInfo(width, height);
     std::vector<DWORD> bits(static_cast<size_t>(width) * height);
     HDC dc = CreateCompatibleDC(nullptr);
     GetDIBits(dc, bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS);

@@ -59,6 +59,9 @@ PixelTest IsBlendOf(TColor from, TColor to);
 // "" when every pixel of the area has the colour, else where the first one differs.
 std::string FirstOther(const TPixels& pixels, const Area& area, TColor color);
 
+// The description of a 32-bit, top-down bitmap of width x height.
+BITMAPINFO TopDown32BitInfo(int width, int height);
+
 // Every pixel of a bitmap of any depth, as colours. The bitmap must not be
 // selected into a device context.
 TPixels ReadBitmap(HBITMAP bitmap, int width, int height);
