@@ -5,6 +5,7 @@
 #include "offline_image.h"
 #include "opts_win.h"
 #include "run_mode.h"
+#include "window_dpi.h"
 #include "screens/scheduler.h"
 #include "setup/setup_dlg.h"
 
@@ -22,13 +23,6 @@ std::uint32_t MillisecondsSinceMidnightUtc() {
     SYSTEMTIME now;
     GetSystemTime(&now);
     return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
-}
-
-int SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
 }
 
 }  // namespace
@@ -105,7 +99,7 @@ void TMainForm::SaverSetUp() {
     MainTimer.SetEnabled(true);
     ShowCursor(FALSE);
     cursorHidden_ = true;
-    AboutPanel.Create(window_, instance_, SystemDpi());
+    AboutPanel.Create(window_, instance_, WindowDpi(window_));
     saverRunning_ = true;
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "setup/form_painting.h"
-#include "setup/window_dpi.h"
+#include "window_dpi.h"
 
 namespace {
 

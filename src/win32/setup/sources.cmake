@@ -9,5 +9,4 @@ target_sources(OrvaneKestrune PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/page_switcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/container_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_check_box.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/window_dpi.cpp
 )

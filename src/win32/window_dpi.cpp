@@ -1,4 +1,4 @@
-#include "setup/window_dpi.h"
+#include "window_dpi.h"
 
 #include "setup/dpi_scale.h"
 
