@@ -79,9 +79,10 @@ def template_ready(template):
     return os.path.exists(os.path.join(template, TEMPLATE_READY_MARK))
 
 
-def prepare_prefix_template(template):
+def prepare_prefix_template(template, arch="win64"):
     """Boots a Wine prefix into `template` unless a finished one is there already.
-    A lock keeps two runs in one build tree from booting it at the same time."""
+    A lock keeps two runs in one build tree from booting it at the same time.
+    arch "win32" makes a 32-bit prefix, as on 32-bit Windows."""
     template = os.path.abspath(template)
     os.makedirs(os.path.dirname(template), exist_ok=True)
     with open(template + ".lock", "w") as lock:
@@ -93,7 +94,7 @@ def prepare_prefix_template(template):
         staging = template + ".new"
         shutil.rmtree(staging, ignore_errors=True)
         started = time.monotonic()
-        _boot_prefix(staging)
+        _boot_prefix(staging, arch)
         open(os.path.join(staging, TEMPLATE_READY_MARK), "w").close()
         os.rename(staging, template)
         print(f"prefix template booted in {time.monotonic() - started:.1f} s: {template}")
@@ -107,16 +108,20 @@ def copy_prefix_template(template, prefix):
     os.remove(os.path.join(prefix, TEMPLATE_READY_MARK))
 
 
-def _boot_prefix(prefix):
+def _boot_prefix(prefix, arch):
     """wineboot -i and wineserver -w, on a private display so that Wine sets up its
     X driver the way the tests will use it."""
     workdir = tempfile.mkdtemp(prefix="orvane-e2e-boot-")
     xserver = XServer(1024, 768, 24, os.path.join(workdir, "xvfb.log"))
     env = dict(os.environ, WINEPREFIX=prefix, **WINE_SETTINGS)
+    loader = boot_loader()
+    if arch == "win32":
+        env["WINEARCH"] = "win32"
+        loader = WINE32_LOADER
     try:
         env["DISPLAY"] = xserver.start()
         with open(os.path.join(workdir, "wineboot.log"), "w+") as log:
-            boot = subprocess.run([boot_loader(), "wineboot", "-i"], env=env, stdin=subprocess.DEVNULL,
+            boot = subprocess.run([loader, "wineboot", "-i"], env=env, stdin=subprocess.DEVNULL,
                                   stdout=log, stderr=log, timeout=240)
             subprocess.run(["wineserver", "-w"], env=env, timeout=120, check=False)
             log.seek(0)
