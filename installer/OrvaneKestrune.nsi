@@ -78,6 +78,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
 !insertmacro MUI_PAGE_FINISH
 
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Setup will remove ${PRODUCT}: the screen saver $SYSDIR\${SAVER_FILE} and this uninstaller. If it is still your screen saver, the one you had before comes back. Your ${PRODUCT} settings stay. Click Uninstall to start."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -232,6 +233,7 @@ Function InstallSaverFile
       StrCpy $WroteSaver 1
       ${ExitDo}
     ${EndIf}
+    DetailPrint "Cannot write $SYSDIR\${SAVER_FILE}: it is in use."
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Setup cannot write $SYSDIR\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
     Abort "Setup cannot write $SYSDIR\${SAVER_FILE}."
   ${Loop}

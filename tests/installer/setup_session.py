@@ -123,15 +123,19 @@ class SetupSession(Session):
 
     # -- the installed saver
 
+    def start_program(self, windows_path, *args):
+        """Starts a program of the prefix in the background; returns its process."""
+        program = self.host_path(windows_path)
+        with open(self._log("programs.log"), "ab") as log:
+            return subprocess.Popen(
+                [wine_loader(program), windows_path, *args], env=self.env, cwd=self.workdir,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=dies_with_parent(signal.SIGKILL))
+
     def start_installed_saver(self):
         """Starts the installed saver with /s, as Windows does, and waits until it
         covers the screen (black over the white root window)."""
-        program = self.host_path(SAVER_PATH)
-        with open(self._log("installed-saver.log"), "ab") as log:
-            self.saver_process = subprocess.Popen(
-                [wine_loader(program), SAVER_PATH, "/s"], env=self.env, cwd=self.workdir,
-                stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                preexec_fn=dies_with_parent(signal.SIGKILL))
+        self.saver_process = self.start_program(SAVER_PATH, "/s")
         wait_until(self.screen_black, 60, "the installed saver to cover the screen", interval=0.5)
 
     def screen_black(self):
