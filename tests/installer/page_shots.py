@@ -21,14 +21,11 @@ from support import wait_until
 
 
 def window(session, title):
-    found = wait_until(lambda: session.find_windows(title, only_visible=True), 60, f"a window {title!r}")
-    return found[-1]
+    return session.wait_for_window(title)
 
 
 def press(session, title, key):
-    target = window(session, title)
-    session.focus(target)
-    session.key(key)
+    session.press(window(session, title), key)
 
 
 def shot(session, outdir, name):

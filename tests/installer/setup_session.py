@@ -121,6 +121,19 @@ class SetupSession(Session):
     def desktop_values(self):
         return self.reg_values(DESKTOP_KEY) or {}
 
+    # -- windows
+
+    def wait_for_window(self, title, other_than=None, timeout=60):
+        """The newest visible window whose caption matches `title` and is not `other_than`."""
+        def found():
+            return [w for w in self.find_windows(title, only_visible=True) if w != other_than]
+        return wait_until(found, timeout, f"a window {title!r}")[-1]
+
+    def press(self, window, *keys):
+        """Keys to a window, after giving it the input focus."""
+        self.focus(window)
+        self.key(*keys)
+
     # -- the installed saver
 
     def start_program(self, windows_path, *args):

@@ -268,6 +268,34 @@ def install_while_saver_runs():
         expect(session.saver_running(), "the saver stopped")
 
 
+@scenario.scenario
+def interactive_retry_after_closing_settings():
+    """The saver's Setup dialog holds the installed file open: interactive Setup
+    asks to Retry or Cancel, and Retry after the dialog has closed installs."""
+    setup_title = f"^Orvane Kestrune {version()} Setup$"
+    with EarlierInstall() as earlier:
+        session = earlier.session
+        settings = session.start_program(SAVER_PATH, "/c")
+        session.wait_for_window("^Orvane Kestrune Setup$")
+        session.start()
+        wizard = session.wait_for_window(setup_title)
+        session.press(wizard, "Return")  # Install
+        message = session.wait_for_window(setup_title, other_than=wizard)
+        expect(session.read_file(SAVER_PATH) == earlier.saver, "the file changed while its settings were open")
+        settings.kill()  # the dialog's process ends and lets go of the file
+        settings.wait(30)
+        session.press(message, "Return")  # Retry
+        wait_until(lambda: session.read_file(SAVER_PATH) == read_bytes(saver_build(PE_MACHINE_AMD64)),
+                   60, "the retried install to write the saver")
+        wait_until(lambda: (session.reg_values(UNINSTALL_KEY) or {}).get("DisplayVersion") == version(),
+                   60, "the retried install to register itself (its last step)")
+        session.press(wizard, "space", "Return")  # Screen Saver settings unticked, Finish
+        expect(session.wait_exit(60), "Setup did not end after Finish")
+        expect(session.returncode == 0, f"Setup exited with {session.returncode} after Retry")
+        expect_registered(session, version())
+        expect_selected(session)
+
+
 def failed_install_takes_back(over_earlier):
     """The uninstaller cannot be written (a folder stands in its place): setup
     fails and leaves the system as it found it."""
