@@ -9,9 +9,11 @@
 ; script for machines whose Wine cannot run 32-bit programs.
 ;
 ; On 64-bit Windows a 32-bit installer sees SysWOW64 as System32 and the
-; registry's 32-bit view. UseNativeSystem turns both off for the calling
-; thread, so every function that touches the system folder calls it first:
-; sections and callbacks may run on different threads.
+; registry's 32-bit view. USE_NATIVE_REGISTRY selects the 64-bit view;
+; NATIVE_FILES_ON and NATIVE_FILES_OFF bracket each use of the system folder,
+; because Windows turns its redirection off for the calling thread only (and
+; sections and callbacks may run on different threads), and with it off the
+; thread would also load 64-bit system DLLs.
 
 Unicode true
 !ifndef TARGET
@@ -99,10 +101,21 @@ Var WroteUninstaller
 Var SelectedSaver
 Var WroteKey
 
-!macro USE_NATIVE_SYSTEM
+!macro USE_NATIVE_REGISTRY
+  ${If} ${RunningX64}
+    SetRegView 64
+  ${EndIf}
+!macroend
+
+!macro NATIVE_FILES_ON
   ${If} ${RunningX64}
     ${DisableX64FSRedirection}
-    SetRegView 64
+  ${EndIf}
+!macroend
+
+!macro NATIVE_FILES_OFF
+  ${If} ${RunningX64}
+    ${EnableX64FSRedirection}
   ${EndIf}
 !macroend
 
@@ -159,7 +172,9 @@ Var WroteKey
 ; by its long or its short (8.3) path.
 !macro NAMES_OUR_SAVER
   ReadRegStr $8 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  !insertmacro NATIVE_FILES_ON
   GetFullPathName /SHORT $7 "$SYSDIR\${SAVER_FILE}"
+  !insertmacro NATIVE_FILES_OFF
   StrCpy $6 0
   ${IfThen} $8 == "$SYSDIR\${SAVER_FILE}" ${|} StrCpy $6 1 ${|}
   ${If} $7 != ""
@@ -180,7 +195,7 @@ Function .onInit
 FunctionEnd
 
 Section "Install"
-  !insertmacro USE_NATIVE_SYSTEM
+  !insertmacro USE_NATIVE_REGISTRY
   InitPluginsDir
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
   Call NoteStateBefore
@@ -192,7 +207,9 @@ SectionEnd
 
 Function NoteStateBefore
   StrCpy $SaverExisted 0
+  !insertmacro NATIVE_FILES_ON
   ${IfThen} ${FileExists} "$SYSDIR\${SAVER_FILE}" ${|} StrCpy $SaverExisted 1 ${|}
+  !insertmacro NATIVE_FILES_OFF
   StrCpy $UninstallerExisted 0
   ${IfThen} ${FileExists} "$INSTDIR\${UNINSTALLER}" ${|} StrCpy $UninstallerExisted 1 ${|}
   ClearErrors
@@ -217,19 +234,25 @@ FunctionEnd
 ; has finished, so that a failure can put it back.
 Function InstallSaverFile
   ${If} $SaverExisted = 1
+    !insertmacro NATIVE_FILES_ON
     System::Call 'kernel32::CopyFileW(w "$SYSDIR\${SAVER_FILE}", w "$PLUGINSDIR\previous.scr", i 0) i .r0'
+    !insertmacro NATIVE_FILES_OFF
     ${IfThen} $0 = 0 ${|} Abort "Setup cannot read the installed $SYSDIR\${SAVER_FILE}." ${|}
   ${EndIf}
-  SetOutPath "$SYSDIR"
   SetOverwrite try
   ${Do}
+    !insertmacro NATIVE_FILES_ON
+    SetOutPath "$SYSDIR"
     ClearErrors
     ${If} ${RunningX64}
       File "/oname=${SAVER_FILE}" "${SCR64}"
     ${Else}
       File "/oname=${SAVER_FILE}" "${SCR32}"
     ${EndIf}
-    ${IfNot} ${Errors}
+    StrCpy $1 0
+    ${IfThen} ${Errors} ${|} StrCpy $1 1 ${|}
+    !insertmacro NATIVE_FILES_OFF
+    ${If} $1 = 0
       StrCpy $WroteSaver 1
       ${ExitDo}
     ${EndIf}
@@ -307,6 +330,7 @@ FunctionEnd
 Function FileSizeKB
   Exch $0
   Push $1
+  !insertmacro NATIVE_FILES_ON
   ClearErrors
   FileOpen $1 $0 r
   ${If} ${Errors}
@@ -317,6 +341,7 @@ Function FileSizeKB
     IntOp $0 $0 + 1023
     IntOp $0 $0 / 1024
   ${EndIf}
+  !insertmacro NATIVE_FILES_OFF
   Pop $1
   Exch $0
 FunctionEnd
@@ -324,7 +349,7 @@ FunctionEnd
 ; A failed install (Abort, or a file that could not be written) takes back
 ; what this run changed, newest first.
 Function .onInstFailed
-  !insertmacro USE_NATIVE_SYSTEM
+  !insertmacro USE_NATIVE_REGISTRY
   ${If} $WroteKey = 1
     ${If} $KeyExisted = 1
       WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion
@@ -341,11 +366,13 @@ Function .onInstFailed
   ${EndIf}
   RMDir "$INSTDIR"
   ${If} $WroteSaver = 1
+    !insertmacro NATIVE_FILES_ON
     ${If} $SaverExisted = 1
       System::Call 'kernel32::CopyFileW(w "$PLUGINSDIR\previous.scr", w "$SYSDIR\${SAVER_FILE}", i 0)'
     ${Else}
       Delete "$SYSDIR\${SAVER_FILE}"
     ${EndIf}
+    !insertmacro NATIVE_FILES_OFF
   ${EndIf}
 FunctionEnd
 
@@ -355,8 +382,9 @@ FunctionEnd
 
 ; Windows 10 and 11 open the Screen Saver Settings dialog for this page name.
 Function OpenScreenSaverSettings
-  !insertmacro USE_NATIVE_SYSTEM
+  !insertmacro NATIVE_FILES_ON
   Exec '"$SYSDIR\control.exe" desk.cpl,,@screensaver'
+  !insertmacro NATIVE_FILES_OFF
 FunctionEnd
 
 Function un.onInit
@@ -379,14 +407,18 @@ FunctionEnd
 ; Removes what the install added. The user's settings (the [OrvaneKestrune]
 ; section of WIN.INI) stay, and so does a saver the user has chosen since.
 Section "Uninstall"
-  !insertmacro USE_NATIVE_SYSTEM
+  !insertmacro USE_NATIVE_REGISTRY
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
   !insertmacro NAMES_OUR_SAVER
   Pop $0
   ${Do}
+    !insertmacro NATIVE_FILES_ON
     ClearErrors
     Delete "$SYSDIR\${SAVER_FILE}"
-    ${IfNot} ${Errors}
+    StrCpy $1 0
+    ${IfThen} ${Errors} ${|} StrCpy $1 1 ${|}
+    !insertmacro NATIVE_FILES_OFF
+    ${If} $1 = 0
       ${ExitDo}
     ${EndIf}
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Cannot remove $SYSDIR\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
