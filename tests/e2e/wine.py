@@ -82,17 +82,17 @@ def template_ready(template):
     return os.path.exists(os.path.join(template, TEMPLATE_READY_MARK))
 
 
-def prepare_prefix_template(template):
+def prepare_prefix_template(template, arch="win64"):
     """Makes the prefix template with the project's one prefix preparation (Wine
     booted, fonts with Windows' metrics installed and checked) unless a finished
     one is there already. A lock keeps two runs in one build tree from making it
-    at the same time."""
+    at the same time. arch "win32" makes a 32-bit prefix, as on 32-bit Windows."""
     template = os.path.abspath(template)
     os.makedirs(os.path.dirname(template), exist_ok=True)
     with open(template + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         started = time.monotonic()
-        _prepare_prefix(template)
+        _prepare_prefix(template, arch)
         print(f"prefix template ready after {time.monotonic() - started:.1f} s: {template}")
 
 
@@ -103,12 +103,14 @@ def copy_prefix_template(template, prefix):
     subprocess.run(["cp", "-a", template, prefix], check=True)
 
 
-def _prepare_prefix(prefix):
+def _prepare_prefix(prefix, arch):
     """Runs the prefix preparation on a private display, so that Wine sets up its
     X driver the way the tests will use it."""
     workdir = tempfile.mkdtemp(prefix="orvane-e2e-boot-")
     xserver = XServer(1024, 768, 24, os.path.join(workdir, "xvfb.log"))
     env = dict(os.environ, ORVANE_WINE_LOADER=boot_loader(), **WINE_SETTINGS)
+    if arch == "win32":
+        env.update(WINEARCH="win32", ORVANE_WINE_LOADER=WINE32_LOADER)
     try:
         env["DISPLAY"] = xserver.start()
         done = subprocess.run([PREPARE_PREFIX, prefix], env=env, stdin=subprocess.DEVNULL,

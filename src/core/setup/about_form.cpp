@@ -32,7 +32,7 @@ std::vector<ControlSpec> AboutControls() {
         Text("Label5", 64, 96, Team, Bold),
         Text("Label6", 64, 112, SeeReadme, Bold),
         Text("Label7", 64, 128, "Cross-built on Linux"),
-        Text("Label8", 64, 144, "2026"),
+        Text("Label8", 64, 144, "Version " ORVANE_VERSION ", 2026"),
         Text("Label9", 48, 168, "Icon", Heading),
         Text("Label10", 64, 184, Team, Bold),
         Text("Label11", 64, 200, SeeReadme, Bold),

@@ -192,4 +192,9 @@ TEST(AboutBoxLayout, OkClosesWithEnterAndEscape) {
     EXPECT_EQ(form.Find("Image1")->Rect, (Bounds{8, 80, 33, 33}));
 }
 
+TEST(AboutBoxLayout, ShowsTheProjectVersion) {
+    const std::string caption(AboutBoxForm().Find("Label8")->Caption);
+    EXPECT_EQ(caption, "Version " + std::string(PROJECT_VERSION_FOR_TESTS) + ", 2026");
+}
+
 }  // namespace

@@ -1,0 +1,42 @@
+; The user's choice of screen saver: HKCU\Control Panel\Desktop.
+
+!macro SET_SCREEN_SAVE_ACTIVE value
+  System::Call 'user32::SystemParametersInfoW(i ${SPI_SETSCREENSAVEACTIVE}, i ${value}, p 0, i ${SPIF_UPDATE_AND_SEND})'
+!macroend
+
+; Puts SCRNSAVE.EXE and ScreenSaveActive back as they were; a value that was
+; not set is deleted. The system's own setting goes first, since it also
+; writes ScreenSaveActive.
+!macro RESTORE_SAVER_CHOICE saver saverSet active activeSet
+  ${If} ${active} == "1"
+    !insertmacro SET_SCREEN_SAVE_ACTIVE 1
+  ${Else}
+    !insertmacro SET_SCREEN_SAVE_ACTIVE 0
+  ${EndIf}
+  ${If} ${saverSet} = 1
+    WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" ${saver}
+  ${Else}
+    DeleteRegValue HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  ${EndIf}
+  ${If} ${activeSet} = 1
+    WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" ${active}
+  ${Else}
+    DeleteRegValue HKCU "${DESKTOP_KEY}" "ScreenSaveActive"
+  ${EndIf}
+!macroend
+
+; Leaves 1 on the stack when SCRNSAVE.EXE names the saver in the system folder,
+; by its long or its short (8.3) path.
+!macro NAMES_OUR_SAVER
+  ReadRegStr $8 HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
+  !insertmacro NATIVE_FILES_ON
+  GetFullPathName /SHORT $7 "$SYSDIR\${SAVER_FILE}"
+  !insertmacro NATIVE_FILES_OFF
+  StrCpy $6 0
+  ${IfThen} $8 == "$SYSDIR\${SAVER_FILE}" ${|} StrCpy $6 1 ${|}
+  ${If} $7 != ""
+  ${AndIf} $8 == $7
+    StrCpy $6 1
+  ${EndIf}
+  Push $6
+!macroend

@@ -1,0 +1,94 @@
+; The uninstaller: removes what the install added.
+
+Function un.onInit
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "${REMOVE_FOLDER_SWITCH}" $1
+  ${IfNot} ${Errors}
+    Call un.RemoveFolderOfUninstaller
+    Quit
+  ${EndIf}
+  UserInfo::GetAccountType
+  Pop $0
+  ${If} $0 != "Admin"
+    MessageBox MB_OK|MB_ICONSTOP "Uninstalling ${PRODUCT} needs administrator rights." /SD IDOK
+    SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+    Quit
+  ${EndIf}
+FunctionEnd
+
+; Removes what the install added. The user's settings (the [OrvaneKestrune]
+; section of WIN.INI) stay, and so does a saver the user has chosen since.
+Section "Uninstall"
+  !insertmacro USE_NATIVE_REGISTRY
+  !insertmacro WAIT_UNTIL_SAVER_CLOSED
+  !insertmacro NAMES_OUR_SAVER
+  Pop $0
+  ${Do}
+    !insertmacro NATIVE_FILES_ON
+    ClearErrors
+    Delete "$SYSDIR\${SAVER_FILE}"
+    StrCpy $1 0
+    ${IfThen} ${Errors} ${|} StrCpy $1 1 ${|}
+    !insertmacro NATIVE_FILES_OFF
+    ${If} $1 = 0
+      ${ExitDo}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Cannot remove $SYSDIR\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
+    Abort "Cannot remove $SYSDIR\${SAVER_FILE}."
+  ${Loop}
+  ${If} $0 = 1
+    Call un.RestorePreviousSaver
+  ${EndIf}
+  Call un.RemoveUninstaller
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd
+
+; Started with _?= the uninstaller runs in place, so that its caller gets its
+; exit code, and it cannot delete its own file. It then leaves that to a copy
+; of itself in the temporary folder, started with /RemoveFolder: the copy
+; waits until the file is free, removes it and the folder, and is itself
+; deleted when Windows next starts (as NSIS does with the copy that an
+; uninstaller started without _?= runs from).
+Function un.RemoveUninstaller
+  ClearErrors
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ${IfNot} ${Errors}
+    RMDir "$INSTDIR"
+    Return
+  ${EndIf}
+  GetTempFileName $1
+  Rename $1 "$1.exe"
+  System::Call 'kernel32::CopyFileW(w "$INSTDIR\${UNINSTALLER}", w "$1.exe", i 0) i .r2'
+  ${If} $2 <> 0
+    Exec '"$1.exe" ${REMOVE_FOLDER_SWITCH} _?=$INSTDIR'
+  ${Else}
+    Delete /REBOOTOK "$INSTDIR\${UNINSTALLER}"
+    RMDir /REBOOTOK "$INSTDIR"
+  ${EndIf}
+FunctionEnd
+
+Function un.RemoveFolderOfUninstaller
+  ${For} $1 1 120
+    ClearErrors
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ${IfNot} ${Errors}
+      ${Break}
+    ${EndIf}
+    Sleep 250
+  ${Next}
+  RMDir "$INSTDIR"
+  System::Call 'kernel32::MoveFileExW(w "$EXEPATH", p 0, i ${MOVEFILE_DELAY_UNTIL_REBOOT})'
+FunctionEnd
+
+Function un.RestorePreviousSaver
+  ClearErrors
+  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
+  StrCpy $2 1
+  ${IfThen} ${Errors} ${|} StrCpy $2 0 ${|}
+  ClearErrors
+  ReadRegStr $3 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
+  StrCpy $4 1
+  ${IfThen} ${Errors} ${|} StrCpy $4 0 ${|}
+  !insertmacro RESTORE_SAVER_CHOICE $1 $2 $3 $4
+FunctionEnd

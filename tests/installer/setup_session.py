@@ -1,0 +1,185 @@
+"""A Wine prefix and display in which OrvaneKestrune-Setup.exe runs: the
+installer, the registry through Wine's reg.exe, the installed files, the
+installed saver.
+
+Paths come from the environment that CTest gives each test:
+    ORVANE_SETUP                    the installer under test
+    ORVANE_SAVER32, ORVANE_SAVER64  the two savers it carries
+    ORVANE_VERSION                  the project's version
+    ORVANE_PREFIX_TEMPLATE          a booted 64-bit prefix (the end-to-end tests' one)
+    ORVANE_PREFIX_TEMPLATE_WIN32    a booted 32-bit prefix
+    ORVANE_MAKENSIS, ORVANE_NSI, ORVANE_NSIS_TARGET, ORVANE_SETUP_ICON
+                                    what builds an installer of an earlier version
+"""
+
+import os
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+from harness import Session  # noqa: E402
+from support import CannotRunHere, HarnessError, dies_with_parent, required_path, wait_until  # noqa: E402
+from wine import PE_MACHINE_I386, pe_machine, wine_loader  # noqa: E402
+
+SAVER_PATH = r"C:\windows\system32\OrvaneKestrune.scr"
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+UNINSTALL_ROOT = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+UNINSTALL_KEY = UNINSTALL_ROOT + r"\OrvaneKestrune"
+INSTALL_FOLDER = r"C:\Program Files\Orvane Kestrune"
+
+
+class SetupSession(Session):
+    """One test's prefix (64-bit unless win32=True) and X display, with the
+    installer as the session's program."""
+
+    def __init__(self, win32=False, installer=None):
+        installer = installer or required_path("ORVANE_SETUP")
+        if win32 and pe_machine(installer) != PE_MACHINE_I386:
+            raise CannotRunHere(f"{os.path.basename(installer)} is the amd64 test build;"
+                                " a 32-bit prefix needs the x86 installer (preset win32)")
+        super().__init__(program=installer)
+        self.template_variable = "ORVANE_PREFIX_TEMPLATE_WIN32" if win32 else "ORVANE_PREFIX_TEMPLATE"
+        self.saver_process = None
+
+    def __enter__(self):
+        self.loader = wine_loader(self.program)
+        # The session copies the template that ORVANE_PREFIX_TEMPLATE names.
+        os.environ["ORVANE_PREFIX_TEMPLATE"] = required_path(self.template_variable)
+        return super().__enter__()
+
+    # -- paths inside the prefix
+
+    def host_path(self, windows_path):
+        """The Linux path of a C:\\ path in this prefix, by its exact case."""
+        drive, rest = windows_path.split(":", 1)
+        if drive.upper() != "C":
+            raise HarnessError(f"{windows_path} is not on drive C")
+        return os.path.join(self.prefix, "drive_c", *[part for part in rest.split("\\") if part])
+
+    def read_file(self, windows_path):
+        """The bytes of a file in the prefix, None when it does not exist."""
+        try:
+            with open(self.host_path(windows_path), "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def exists(self, windows_path):
+        return os.path.lexists(self.host_path(windows_path))
+
+    # -- running setup and its uninstaller
+
+    def run_setup(self, *args, installer=None, timeout=120):
+        """Runs the installer (or another one) and returns its exit code."""
+        installer = installer or self.program
+        done = self.run_windows_program(wine_loader(installer), installer, *args, timeout=timeout)
+        self._keep_log("setup.log", [installer, *args], done)
+        return done.returncode
+
+    def run_command_line(self, command_line, timeout=120):
+        """Runs a command line as Windows would take it from the registry (through
+        cmd, so that its quoting stays as written) and returns its exit code."""
+        batch = os.path.join(self.prefix, "drive_c", "run-command.bat")
+        with open(batch, "w", newline="\r\n") as f:
+            f.write(f"@{command_line}\nexit /b %ERRORLEVEL%\n")
+        done = self.run_windows_program(self.loader, "cmd.exe", "/c", r"C:\run-command.bat", timeout=timeout)
+        self._keep_log("setup.log", [command_line], done)
+        return done.returncode
+
+    def _keep_log(self, name, command, done):
+        with open(self._log(name), "a") as log:
+            log.write(f"$ {' '.join(command)}\n{done.stdout}{done.stderr}exit {done.returncode}\n")
+
+    # -- the registry, through reg.exe
+
+    def reg(self, *args):
+        done = self.run_windows_program(self.loader, "reg.exe", *args, timeout=60)
+        self._keep_log("reg.log", ["reg", *args], done)
+        return done
+
+    def reg_values(self, key, view=64):
+        """{name: data} of a key's values (DWORDs as ints), None when the key is missing."""
+        done = self.reg("query", key, f"/reg:{view}")
+        if done.returncode != 0:
+            return None
+        return parse_reg_query(done.stdout).get(key.upper(), {})
+
+    def reg_tree(self, key, view=64):
+        """{KEY PATH IN UPPER CASE: {name: data}} of a key and all keys below it."""
+        done = self.reg("query", key, "/s", f"/reg:{view}")
+        return parse_reg_query(done.stdout) if done.returncode == 0 else {}
+
+    def reg_set(self, key, name, data):
+        if self.reg("add", key, "/v", name, "/d", data, "/f").returncode != 0:
+            raise HarnessError(f"reg add {key} {name} failed")
+
+    def reg_delete(self, key, name):
+        self.reg("delete", key, "/v", name, "/f")
+
+    def desktop_values(self):
+        return self.reg_values(DESKTOP_KEY) or {}
+
+    # -- windows
+
+    def wait_for_window(self, title, other_than=None, timeout=60):
+        """The newest visible window whose caption matches `title` and is not `other_than`."""
+        def found():
+            return [w for w in self.find_windows(title, only_visible=True) if w != other_than]
+        return wait_until(found, timeout, f"a window {title!r}")[-1]
+
+    def press(self, window, *keys):
+        """Keys to a window, after giving it the input focus."""
+        self.focus(window)
+        self.key(*keys)
+
+    # -- the installed saver
+
+    def start_program(self, windows_path, *args):
+        """Starts a program of the prefix in the background; returns its process."""
+        program = self.host_path(windows_path)
+        with open(self._log("programs.log"), "ab") as log:
+            return subprocess.Popen(
+                [wine_loader(program), windows_path, *args], env=self.env, cwd=self.workdir,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                preexec_fn=dies_with_parent(signal.SIGKILL))
+
+    def start_installed_saver(self):
+        """Starts the installed saver with /s, as Windows does, and waits until it
+        covers the screen (black over the white root window)."""
+        self.saver_process = self.start_program(SAVER_PATH, "/s")
+        wait_until(self.screen_black, 60, "the installed saver to cover the screen", interval=0.5)
+
+    def screen_black(self):
+        shot = self.screenshot("saver")
+        return shot.count((0, 0, 0), None) >= 0.95 * shot.width * shot.height
+
+    def saver_running(self):
+        return self.saver_process is not None and self.saver_process.poll() is None
+
+
+def parse_reg_query(text):
+    """Reads the output of `reg query`: key lines, then '    NAME    TYPE    DATA' lines."""
+    keys, current = {}, None
+    for line in text.splitlines():
+        if not line.strip():
+            continue
+        if not line.startswith(" "):
+            current = keys.setdefault(line.strip().upper(), {})
+            continue
+        fields = line.strip().split("    ")
+        if current is None or len(fields) < 2:
+            continue
+        name, kind, data = fields[0], fields[1], "    ".join(fields[2:])
+        if name == "(Default)" and kind == "REG_SZ" and data == "(value not set)":
+            continue
+        current[name] = int(data, 16) if kind == "REG_DWORD" else data
+    return {_long_root(key): values for key, values in keys.items()}
+
+
+def _long_root(key):
+    for short, long in (("HKLM", "HKEY_LOCAL_MACHINE"), ("HKCU", "HKEY_CURRENT_USER")):
+        if key.startswith(long):
+            return short + key[len(long):]
+    return key
