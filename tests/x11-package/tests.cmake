@@ -17,3 +17,4 @@ foreach(script config_xml add_to_xscreensaver install daemon)
         LABELS x11-package TIMEOUT 300 ENVIRONMENT "${ORVANE_X11_PACKAGE_ENVIRONMENT}"
         SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../cross-host/linux.cmake)
