@@ -1,0 +1,20 @@
+#pragma once
+#include <cairo.h>
+
+#include <optional>
+#include <string>
+
+#include "colors.h"
+#include "gdi_font.h"
+#include "page.h"
+#include "screen_host.h"
+
+void SetSourceColor(cairo_t* context, TColor color);
+
+// DrawTextA with DT_SINGLELINE | DT_VCENTER | DT_NOCLIP and an alignment:
+// one line, its cell centred vertically in the rectangle, placed at the
+// left edge, centred, or ending at the right edge, never clipped. With a
+// background colour the text's character cells are filled with it first
+// (OPAQUE background mode); without one only the glyphs are painted.
+void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& text, const Rect& area,
+                    TextAlign align, TColor color, std::optional<TColor> background);

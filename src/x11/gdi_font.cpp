@@ -1,0 +1,84 @@
+#include "gdi_font.h"
+
+#include <cairo-ft.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Code page 1252 bytes 0x80..0x9F; the five it leaves undefined map to themselves.
+const unsigned short Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+struct VisibleChar {
+    unsigned char byte;
+    bool underlined;
+};
+
+// What DrawText shows of a text with mnemonic prefixes.
+std::vector<VisibleChar> WithoutPrefixes(const std::string& text) {
+    std::vector<VisibleChar> shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte != '&') {
+            shown.push_back({byte, false});
+        } else if (i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[++i]);
+            shown.push_back({next, next != '&'});
+        }
+    }
+    return shown;
+}
+
+int Rounded(double value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+unsigned int Cp1252ToUnicode(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? Cp1252High[byte - 0x80] : byte;
+}
+
+GdiFont::GdiFont(const ArialFace& face, int cellHeight, int averageWidth, cairo_antialias_t antialias)
+    : cellHeight_(cellHeight), ascent_(Rounded(cellHeight * AscentUnits / CellUnits)) {
+    const double em = cellHeight * UnitsPerEm / CellUnits;
+    const double stretch = averageWidth > 0 && em > 0 ? averageWidth / (AverageBoldUnits / UnitsPerEm * em) : 1.0;
+    cairo_matrix_t fontMatrix, userToDevice;
+    cairo_matrix_init_scale(&fontMatrix, em * stretch, em);
+    cairo_matrix_init_identity(&userToDevice);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, antialias);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    scaled_.reset(cairo_scaled_font_create(face.Get(), &fontMatrix, &userToDevice, options));
+    cairo_font_options_destroy(options);
+}
+
+GdiFont::Run GdiFont::Layout(const std::string& ansiText) const {
+    Run run;
+    const std::vector<VisibleChar> shown = WithoutPrefixes(ansiText);
+    if (shown.empty() || cairo_scaled_font_status(scaled_.get()) != CAIRO_STATUS_SUCCESS) return run;
+    FT_Face face = cairo_ft_scaled_font_lock_face(scaled_.get());
+    if (!face) return run;
+    const double pixelsPerUnit = cellHeight_ / CellUnits;
+    run.underlineTop = std::max(1, Rounded(-face->underline_position * pixelsPerUnit));
+    run.underlineHeight = std::max(1, Rounded(face->underline_thickness * pixelsPerUnit));
+
+    run.glyphs.reserve(shown.size());
+    int x = 0;
+    for (const VisibleChar& c : shown) {
+        cairo_glyph_t glyph{FT_Get_Char_Index(face, Cp1252ToUnicode(c.byte)), double(x), 0.0};
+        cairo_text_extents_t extents;
+        cairo_scaled_font_glyph_extents(scaled_.get(), &glyph, 1, &extents);
+        const int advance = Rounded(extents.x_advance);
+        if (c.underlined) run.underlines.push_back({x, x + advance});
+        run.glyphs.push_back(glyph);
+        x += advance;
+    }
+    cairo_ft_scaled_font_unlock_face(scaled_.get());
+    run.width = x;
+    return run;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "arial_face.h"
+
+// A bold Arial made as CreateFontIndirect makes one from a LOGFONT with a
+// positive height (the cell height) and an average character width:
+// - Arial's cell is 2288 units (ascent 1854, descent 434) of its 2048-unit em;
+// - a non-zero width stretches the glyphs by width / average, where the
+//   average is Arial Bold's 980 units, not the stand-in's own value.
+class GdiFont {
+public:
+    static constexpr double UnitsPerEm = 2048, CellUnits = 2288, AscentUnits = 1854, AverageBoldUnits = 980;
+
+    GdiFont(const ArialFace& face, int cellHeight, int averageWidth, cairo_antialias_t antialias);
+
+    int CellHeight() const { return cellHeight_; }
+    int Ascent() const { return ascent_; }
+    cairo_scaled_font_t* Scaled() const { return scaled_.get(); }
+
+    // One line laid out as DrawText lays it out without DT_NOPREFIX: "&&"
+    // shows one "&", a single "&" is not shown and underlines the next
+    // character. Glyphs stand at whole-pixel advances from x = 0 on the
+    // baseline y = 0, without kerning.
+    struct Run {
+        std::vector<cairo_glyph_t> glyphs;
+        int width = 0;
+        struct Underline {
+            int left, right;
+        };
+        std::vector<Underline> underlines;
+        int underlineTop = 0, underlineHeight = 1;  // from the baseline
+    };
+    Run Layout(const std::string& ansiText) const;
+
+private:
+    int cellHeight_;
+    int ascent_;
+    ScaledFontPtr scaled_;
+};
+
+// The Unicode character of one byte of Windows' Western code page 1252.
+unsigned int Cp1252ToUnicode(unsigned char byte);

@@ -1,0 +1,94 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "opts.h"
+
+const char* const Usage =
+    "usage: orvane-kestrune [-root | -window | -window-id ID] [-geometry WxH]\n"
+    "                       [-modes STRING] [-location TEXT] [-rank TEXT] [-name TEXT]\n"
+    "                       [-security TEXT] [-skip N]...\n"
+    "Every option may also be written with two dashes.\n";
+
+namespace {
+
+// The texts that the settings keys take, by option name.
+const std::map<std::string, std::string> SettingOptions = {
+    {"-modes", "Modes"}, {"-location", "Location"}, {"-rank", "Rank"}, {"-name", "Name"}, {"-security", "Security"},
+};
+
+std::string OneDash(const std::string& argument) {
+    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) return argument.substr(1);
+    return argument;
+}
+
+std::optional<long> ParseInteger(const std::string& text, int base) {
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, base);
+    if (errno != 0 || *end != '\0' || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, int>> ParseGeometry(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return std::nullopt;
+    const std::size_t end = text.find_first_of("+-", x);
+    const std::optional<long> width = ParseInteger(text.substr(0, x), 10);
+    const std::optional<long> height = ParseInteger(text.substr(x + 1, end - x - 1), 10);
+    if (!width || !height || *width < 1 || *height < 1 || *width > 32767 || *height > 32767) return std::nullopt;
+    return std::make_pair(static_cast<int>(*width), static_cast<int>(*height));
+}
+
+ParsedCommandLine Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+std::optional<unsigned long> ParseWindowId(const std::string& text) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::optional<long> value = ParseInteger(hex ? text.substr(2) : text, hex ? 16 : 10);
+    if (!value || *value == 0 || *value > 0xFFFFFFFFL) return std::nullopt;
+    return static_cast<unsigned long>(*value);
+}
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    HackOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string name = OneDash(arguments[i]);
+        if (name == "-root") {
+            options.target = DrawTarget::Root;
+            continue;
+        }
+        if (name == "-window") {
+            options.target = DrawTarget::OwnWindow;
+            continue;
+        }
+        const bool takesValue =
+            name == "-window-id" || name == "-geometry" || name == "-skip" || SettingOptions.count(name) > 0;
+        if (!takesValue) return Failure("unknown option \"" + arguments[i] + "\"");
+        if (i + 1 >= arguments.size()) return Failure("option \"" + arguments[i] + "\" needs a value");
+        const std::string& value = arguments[++i];
+
+        if (name == "-window-id") {
+            const std::optional<unsigned long> id = ParseWindowId(value);
+            if (!id) return Failure("\"" + value + "\" is not a window id");
+            options.target = DrawTarget::WindowId;
+            options.windowId = *id;
+        } else if (name == "-geometry") {
+            const auto size = ParseGeometry(value);
+            if (!size) return Failure("\"" + value + "\" is not a geometry WxH");
+            options.width = size->first;
+            options.height = size->second;
+        } else if (name == "-skip") {
+            const std::optional<long> screen = ParseInteger(value, 10);
+            if (!screen || *screen < 1 || *screen > ScreenCount)
+                return Failure("\"" + value + "\" is not a screen number from 1 to 13");
+            options.skipped.push_back(static_cast<int>(*screen));
+        } else {
+            options.settings[SettingOptions.at(name)] = value;
+        }
+    }
+    return {options, ""};
+}

@@ -1,0 +1,169 @@
+#include "saver_window.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <cairo-xlib.h>
+#include <poll.h>
+
+#include <ctime>
+
+#include "end_signals.h"
+#include "offline_picture.h"
+#include "opts.h"
+#include "screens/scheduler.h"
+
+SaverWindow* MainForm = nullptr;
+
+namespace {
+
+constexpr std::chrono::milliseconds StartDelay(3000);
+
+// The seed of the screens' random order: milliseconds since midnight, UTC.
+std::uint32_t MillisecondsSinceMidnightUtc() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::uint32_t>((now.tv_sec % 86400) * 1000 + now.tv_nsec / 1000000);
+}
+
+bool IsEndKey(XKeyEvent key) {
+    char text[8] = {};
+    KeySym symbol = NoSymbol;
+    const int length = XLookupString(&key, text, sizeof text, &symbol, nullptr);
+    return symbol == XK_Escape || (length == 1 && (text[0] == 'q' || text[0] == 'Q'));
+}
+
+}  // namespace
+
+SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals)
+    : display_(display),
+      window_(window),
+      settings_(settings),
+      signals_(signals),
+      width_(window.width),
+      height_(window.height),
+      aboutPanel_(face_),
+      target_(cairo_xlib_surface_create(display, window.id, window.visual, window.width, window.height)),
+      surface_(std::make_unique<CairoPageSurface>(target_.get(), width_, height_, terminating_, face_)),
+      offlineImage_(PrepareOfflineImage(width_, height_, settings.Location, face_)) {
+    random_.seed(MillisecondsSinceMidnightUtc());
+    surface_->SetBackColor(clBlack);
+}
+
+SaverWindow::~SaverWindow() {
+    surface_.reset();
+    target_.reset();
+    if (window_.own && !windowGone_) XDestroyWindow(display_, window_.id);
+    XSync(display_, False);
+}
+
+void SaverWindow::Run() {
+    ShowIntro();
+    WaitUntil(Clock::now() + StartDelay);
+    introShown_ = false;
+    if (terminating_) return;
+    surface_->ClearScreen();  // the panel goes
+    PlayScreens(*this, random_);
+    Flush();
+}
+
+void SaverWindow::ShowIntro() {
+    introShown_ = true;
+    surface_->ClearScreen();
+    aboutPanel_.Draw(surface_->Context());
+}
+
+void SaverWindow::XErrorOccurred(const XErrorEvent& error) {
+    if (error.error_code == BadWindow || error.error_code == BadDrawable) windowGone_ = true;
+    EndSaver();
+}
+
+void SaverWindow::Pause(std::uint16_t milliseconds) {
+    if (terminating_) return;
+    WaitUntil(Clock::now() + std::chrono::milliseconds(milliseconds));
+}
+
+void SaverWindow::WaitUntil(Clock::time_point deadline) {
+    for (;;) {
+        ProcessMessages();
+        if (terminating_) return;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return;
+        Flush();
+        pollfd waitFor[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
+        poll(waitFor, signals_ >= 0 ? 2 : 1, static_cast<int>(left.count()));
+    }
+}
+
+void SaverWindow::ProcessMessages() {
+    if (TakeEndSignal(signals_)) EndSaver();
+    while (XPending(display_)) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        HandleEvent(event);
+    }
+}
+
+void SaverWindow::HandleEvent(const XEvent& event) {
+    switch (event.type) {
+    case ConfigureNotify:
+        if (event.xconfigure.window == window_.id) Resized(event.xconfigure.width, event.xconfigure.height);
+        break;
+    case DestroyNotify:
+        if (event.xdestroywindow.window == window_.id) {
+            windowGone_ = true;
+            EndSaver();
+        }
+        break;
+    case KeyPress:
+        if (window_.own && IsEndKey(event.xkey)) EndSaver();
+        break;
+    case ClientMessage:
+        if (window_.own && static_cast<Atom>(event.xclient.data.l[0]) == window_.deleteWindow) EndSaver();
+        break;
+    case Expose:
+        if (introShown_ && event.xexpose.count == 0 && !terminating_) ShowIntro();
+        break;
+    }
+}
+
+// The window changed size: the next page and the offline picture take the new one.
+void SaverWindow::Resized(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    cairo_xlib_surface_set_size(target_.get(), width, height);
+    surface_->Resize(width, height);
+    if (introShown_) ShowIntro();
+    else surface_->ClearScreen();
+}
+
+void SaverWindow::Flush() {
+    cairo_surface_flush(target_.get());
+    XFlush(display_);
+}
+
+void SaverWindow::ClearScreen() { surface_->ClearScreen(); }
+
+void SaverWindow::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
+                           TColor color, TPageMode mode) {
+    surface_->ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+}
+
+void SaverWindow::ShowOffline() {
+    if (windowGone_) return;
+    if (cairo_image_surface_get_width(offlineImage_.get()) != width_ ||
+        cairo_image_surface_get_height(offlineImage_.get()) != height_)
+        offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
+    surface_->ShowPicture(offlineImage_.get());
+}
+
+void SaverWindow::Ellipse(const Rect& bounds) {
+    if (!windowGone_) surface_->Ellipse(bounds);
+}
+
+ClockTime SaverWindow::LocalTime() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ClockTime{local.tm_hour, local.tm_min};
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <random>
+
+#include "arial_face.h"
+#include "cairo_page_surface.h"
+#include "intro_panel.h"
+#include "screen_host.h"
+#include "x_window.h"
+
+class TOptions;
+
+// The saver on one X window: it shows the intro panel for three seconds,
+// then plays the screens until it is told to end. It ends on SIGTERM, SIGINT
+// or SIGHUP, when its window is destroyed or fails, and in a window of its
+// own on q, Q, Escape or a close request. Waiting is a poll on the X
+// connection and the signal descriptor, never a busy loop.
+class SaverWindow : public ScreenHost {
+public:
+    SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals);
+    ~SaverWindow() override;
+    SaverWindow(const SaverWindow&) = delete;
+    SaverWindow& operator=(const SaverWindow&) = delete;
+
+    void Run();
+    // What the X error handler reports: a failed request on this window ends the saver.
+    void XErrorOccurred(const XErrorEvent& error);
+
+    // ScreenHost
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    bool Terminating() const override { return terminating_; }
+    const TOptions& Settings() const override { return settings_; }
+    void Pause(std::uint16_t milliseconds) override;
+    void ProcessMessages() override;
+    void ClearScreen() override;
+    void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
+                  TPageMode mode) override;
+    void ShowOffline() override;
+    void SetPenColor(TColor color) override { surface_->SetPenColor(color); }
+    void SetBrushColor(TColor color) override { surface_->SetBrushColor(color); }
+    void Ellipse(const Rect& bounds) override;
+    ClockTime LocalTime() const override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void WaitUntil(Clock::time_point deadline);
+    void HandleEvent(const XEvent& event);
+    void Resized(int width, int height);
+    void ShowIntro();
+    void Flush();
+    void EndSaver() { terminating_ = true; }
+
+    Display* display_;
+    TargetWindow window_;
+    const TOptions& settings_;
+    int signals_;
+    int width_;
+    int height_;
+    bool terminating_ = false;
+    bool windowGone_ = false;
+    bool introShown_ = false;
+    ArialFace face_;
+    IntroPanel aboutPanel_;
+    SurfacePtr target_;
+    std::unique_ptr<CairoPageSurface> surface_;
+    SurfacePtr offlineImage_;
+    std::mt19937 random_;
+};
+
+// The saver running in this process, for the X error handler.
+extern SaverWindow* MainForm;
