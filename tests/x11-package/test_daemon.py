@@ -16,6 +16,7 @@ from x_display import Xvfb, colour_counts, screenshot
 
 PROGRAM = os.environ["ORVANE_PROGRAM"]
 ADD_SCRIPT = os.environ["ORVANE_ADD_SCRIPT"]
+ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
 TEST_USER = "orvane-saver-test"
 
 # The colours that pages draw in, besides black.
@@ -136,11 +137,17 @@ class DaemonTest(unittest.TestCase):
             self.assertIn(cmdline.read().split(b"\0")[1:-1], ([b"-root"], [b"--root"]))
 
         def page_on_screen():
-            _, _, pixels = screenshot(self.x.display)
-            counts = colour_counts(pixels)
+            width, height, pixels = screenshot(self.x.display)
+            # The intro panel stands in the top-left corner; a page's text spans the middle.
+            lower_half = pixels[width * 3 * (height // 2):]
+            counts = colour_counts(lower_half)
             total = sum(counts.values())
             coloured = sum(n for colour, n in counts.items() if colour in PAGE_COLOURS)
-            return counts.get((0, 0, 0), 0) > total // 10 and coloured > 2000
+            if counts.get((0, 0, 0), 0) > total // 10 and coloured > 2000:
+                with open(os.path.join(ARTIFACTS, "daemon-page.ppm"), "wb") as shot:
+                    shot.write(b"P6\n%d %d\n255\n" % (width, height) + pixels)
+                return True
+            return False
         # The intro panel stands for three seconds; a page follows.
         self.assertTrue(wait_for(page_on_screen, 60, 1.0), "no page seen on the daemon's window")
 

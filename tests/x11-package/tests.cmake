@@ -8,6 +8,7 @@ set(ORVANE_X11_PACKAGE_ENVIRONMENT
     ORVANE_ADD_SCRIPT=${ORVANE_PACKAGE_DIR}/add-to-xscreensaver.sh
     ORVANE_PROGRAM=$<TARGET_FILE:orvane-kestrune>
     ORVANE_BUILD_DIR=${CMAKE_BINARY_DIR}
+    ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}
     PYTHONDONTWRITEBYTECODE=1)
 
 foreach(script config_xml add_to_xscreensaver install daemon)
