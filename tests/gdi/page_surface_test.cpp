@@ -114,13 +114,7 @@ void OpaquePageFillsOnlyTheTextCells(TChecks& checks) {
 }
 
 void LineHeightIsTheFontCellHeight(TChecks& checks) {
-    // One line at 0.25 H (the Titanium close-up): L = 192, band 288-480 at
-    // 1024 x 768; L = 150, band 225-375 at 800 x 600.
-    struct Case {
-        int width, height, lineHeight;
-        Rows band;
-    };
-    for (const Case& c : {Case{1024, 768, 192, {288, 480}}, Case{800, 600, 150, {225, 375}}}) {
+    for (const OneBandShape& c : CloseUpShapes) {
         TDibSurface surface(c.width, c.height);
         surface.Fill(OldColor);
         const bool terminating = false;
@@ -137,9 +131,9 @@ void LineHeightIsTheFontCellHeight(TChecks& checks) {
         if (!glyphs) continue;
         const std::string where = Describe(at, " glyphs ", Describe(*glyphs));
         CHECK(checks, glyphs->top >= c.band.top && glyphs->bottom <= c.band.bottom, where);
-        // Arial's capitals stand 1467 of its 2288 cell units (0.641 L) tall: a
-        // font whose em, not its cell, were L would make them 0.716 L.
-        CHECK(checks, glyphs->Height() >= c.lineHeight * 0.61 && glyphs->Height() <= c.lineHeight * 0.67, where);
+        CHECK(checks,
+              glyphs->Height() >= c.lineHeight * CapitalsOfCellLow && glyphs->Height() <= c.lineHeight * CapitalsOfCellHigh,
+              where);
     }
 }
 
