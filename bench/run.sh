@@ -20,7 +20,7 @@ else
 fi
 echo "Building the $preset saver and the page benchmark..."
 cmake --preset $preset >/dev/null
-cmake --build --preset $preset -j2 --target OrvaneKestrune >/dev/null
+cmake --build --preset $preset -j2 --target OrvaneKestrune orvane_font_probe >/dev/null
 cmake -S bench -B build/bench-$preset -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$toolchain.cmake" \
       -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build build/bench-$preset -j2 >/dev/null
@@ -29,7 +29,8 @@ page_bench="$PWD/build/bench-$preset/orvane_page_bench.exe"
 
 export WINEPREFIX="$PWD/build/bench-wine-prefix-$preset" WINEARCH=$preset WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
-tests/gdi/prepare_prefix.sh "$wine" >/dev/null
+ORVANE_WINE_LOADER=$wine ORVANE_FONT_PROBE="$PWD/build/$preset/scripts/wine-prefix/font_probe.exe" \
+    scripts/wine-prefix/prepare-wine-prefix.sh "$WINEPREFIX" >/dev/null
 
 work=$(mktemp -d)
 xvfb="" saver_pid=""

@@ -6,7 +6,8 @@ packages=(cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64
           xvfb xdotool x11-utils imagemagick fonts-liberation2
           pkg-config libcairo2-dev libx11-dev libfontconfig-dev libfreetype-dev
-          xscreensaver dpkg-dev libxml2-utils groff-base)
+          xscreensaver dpkg-dev libxml2-utils groff-base
+          fonts-wine python3-fonttools)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,8 +17,14 @@ cmake --build --preset $preset -j2 >/dev/null
 switch="${1:-/s}"
 saver="$PWD/build/$preset/OrvaneKestrune.scr"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=$preset
-export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-prefix-$preset}"
-[ -d "$WINEPREFIX" ] || { $wine wineboot -i >/dev/null 2>&1; wineserver -w; }
+if [ -z "${WINEPREFIX:-}" ]; then
+    WINEPREFIX="$PWD/build/wine-prefix-$preset"
+    # One left by an earlier version of this script has no fonts: make it anew.
+    [ -e "$WINEPREFIX/.orvane-prefix-ready" ] || rm -rf "$WINEPREFIX"
+fi
+export WINEPREFIX
+ORVANE_WINE_LOADER=$wine ORVANE_FONT_PROBE="$PWD/build/$preset/scripts/wine-prefix/font_probe.exe" \
+    scripts/wine-prefix/prepare-wine-prefix.sh "$WINEPREFIX" >/dev/null
 
 if [ -n "${DISPLAY:-}" ]; then
     exec $wine "$saver" "$switch"

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs the saver under Wine on a private X display, for the end-to-end tests.
 
-A test opens a Session: its own copy of a booted Wine prefix, its own Xvfb
+A test opens a Session: its own copy of a prepared Wine prefix, its own Xvfb
 (which picks a free display number itself), the saver started with chosen
 arguments, input through xdotool, screenshots, and WIN.INI read and written as
 raw bytes. Leaving the session ends Wine and the X server, also on failure.
@@ -9,7 +9,8 @@ raw bytes. Leaving the session ends Wine and the X server, also on failure.
 Paths come from the environment that CTest gives each test:
     ORVANE_SCR              the saver under test
     ORVANE_SENDMSG          tools/sendmsg.cpp, built with the same compiler
-    ORVANE_PREFIX_TEMPLATE  the booted prefix that every session copies
+    ORVANE_PREFIX_TEMPLATE  the prepared prefix that every session copies
+    ORVANE_FONT_PROBE       scripts/wine-prefix/font_probe.cpp, built with the same compiler
     ORVANE_E2E_ARTIFACTS    where a failed session leaves its screenshots and logs
 
 Run as a program, it makes the prefix template (once per build tree):

@@ -1,4 +1,4 @@
-"""Wine for the end-to-end tests: which loader runs a program, and the booted
+"""Wine for the end-to-end tests: which loader runs a program, and the prepared
 prefix template that every test copies."""
 
 import fcntl
@@ -15,7 +15,10 @@ from xserver import XServer
 WINE32_LOADER = shutil.which("wine") or "/usr/bin/wine"
 WINE64_LOADER = "/usr/lib/wine/wine64"
 WINE_SETTINGS = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
-TEMPLATE_READY_MARK = ".orvane-template-ready"
+# Written by the prefix preparation once the prefix and its fonts are checked.
+TEMPLATE_READY_MARK = ".orvane-prefix-ready"
+PREPARE_PREFIX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "wine-prefix",
+                              "prepare-wine-prefix.sh")
 
 PE_MACHINE_I386 = 0x014C
 PE_MACHINE_AMD64 = 0x8664
@@ -80,50 +83,40 @@ def template_ready(template):
 
 
 def prepare_prefix_template(template):
-    """Boots a Wine prefix into `template` unless a finished one is there already.
-    A lock keeps two runs in one build tree from booting it at the same time."""
+    """Makes the prefix template with the project's one prefix preparation (Wine
+    booted, fonts with Windows' metrics installed and checked) unless a finished
+    one is there already. A lock keeps two runs in one build tree from making it
+    at the same time."""
     template = os.path.abspath(template)
     os.makedirs(os.path.dirname(template), exist_ok=True)
     with open(template + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        if template_ready(template):
-            print(f"prefix template ready: {template}")
-            return
-        shutil.rmtree(template, ignore_errors=True)
-        staging = template + ".new"
-        shutil.rmtree(staging, ignore_errors=True)
         started = time.monotonic()
-        _boot_prefix(staging)
-        open(os.path.join(staging, TEMPLATE_READY_MARK), "w").close()
-        os.rename(staging, template)
-        print(f"prefix template booted in {time.monotonic() - started:.1f} s: {template}")
+        _prepare_prefix(template)
+        print(f"prefix template ready after {time.monotonic() - started:.1f} s: {template}")
 
 
 def copy_prefix_template(template, prefix):
-    """Copies a booted template to a test's own prefix (cp -a: well under a second)."""
+    """Copies a prepared template to a test's own prefix (cp -a: well under a second)."""
     if not template_ready(template):
-        raise HarnessError(f"no booted prefix in {template}: run the fixture test e2e.prefix_template")
+        raise HarnessError(f"no prepared prefix in {template}: run the fixture test e2e.prefix_template")
     subprocess.run(["cp", "-a", template, prefix], check=True)
-    os.remove(os.path.join(prefix, TEMPLATE_READY_MARK))
 
 
-def _boot_prefix(prefix):
-    """wineboot -i and wineserver -w, on a private display so that Wine sets up its
+def _prepare_prefix(prefix):
+    """Runs the prefix preparation on a private display, so that Wine sets up its
     X driver the way the tests will use it."""
     workdir = tempfile.mkdtemp(prefix="orvane-e2e-boot-")
     xserver = XServer(1024, 768, 24, os.path.join(workdir, "xvfb.log"))
-    env = dict(os.environ, WINEPREFIX=prefix, **WINE_SETTINGS)
+    env = dict(os.environ, ORVANE_WINE_LOADER=boot_loader(), **WINE_SETTINGS)
     try:
         env["DISPLAY"] = xserver.start()
-        with open(os.path.join(workdir, "wineboot.log"), "w+") as log:
-            boot = subprocess.run([boot_loader(), "wineboot", "-i"], env=env, stdin=subprocess.DEVNULL,
-                                  stdout=log, stderr=log, timeout=240)
-            subprocess.run(["wineserver", "-w"], env=env, timeout=120, check=False)
-            log.seek(0)
-            if boot.returncode != 0 or not os.path.isdir(os.path.join(prefix, "drive_c", "windows")):
-                raise HarnessError(f"wineboot -i failed ({boot.returncode}): {log.read()}")
+        done = subprocess.run([PREPARE_PREFIX, prefix], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, text=True, timeout=300)
+        if done.returncode != 0:
+            raise HarnessError(f"preparing the Wine prefix failed ({done.returncode}): {done.stdout}{done.stderr}")
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       check=False)
+        subprocess.run(["wineserver", "-k"], env=dict(env, WINEPREFIX=prefix), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=False)
         xserver.stop()
         shutil.rmtree(workdir, ignore_errors=True)

@@ -17,6 +17,10 @@ void LocationTextIsCentredInTheWhiteStrip(TChecks& checks);
 void EmptyLocationLeavesTheStripWhite(TChecks& checks);
 void PictureIsCopiedInPureBlackAndWhite(TChecks& checks);
 
+// The faces the saver asks for have the metrics Windows gives them.
+void FacesHaveTheWindowsMetrics(TChecks& checks);
+void StretchedLineHasArialsWidth(TChecks& checks);
+
 // GDI objects live only as long as one call.
 void ThousandPagesLeaveNoGdiObjectBehind(TChecks& checks);
 void ShowingPicturesLeavesNoGdiObjectBehind(TChecks& checks);

@@ -1,5 +1,5 @@
 // Pixel tests of the drawing code on real GDI. Usage: orvane_gdi_tests [group]
-// where group is pages, picture or objects; no group runs every test.
+// where group is pages, picture, fonts or objects; no group runs every test.
 #include <cstdio>
 #include <cstring>
 
@@ -26,6 +26,8 @@ const TestCase Tests[] = {
     {"picture", "LocationTextIsCentredInTheWhiteStrip", LocationTextIsCentredInTheWhiteStrip},
     {"picture", "EmptyLocationLeavesTheStripWhite", EmptyLocationLeavesTheStripWhite},
     {"picture", "PictureIsCopiedInPureBlackAndWhite", PictureIsCopiedInPureBlackAndWhite},
+    {"fonts", "FacesHaveTheWindowsMetrics", FacesHaveTheWindowsMetrics},
+    {"fonts", "StretchedLineHasArialsWidth", StretchedLineHasArialsWidth},
     {"objects", "ThousandPagesLeaveNoGdiObjectBehind", ThousandPagesLeaveNoGdiObjectBehind},
     {"objects", "ShowingPicturesLeavesNoGdiObjectBehind", ShowingPicturesLeavesNoGdiObjectBehind},
 };
