@@ -19,3 +19,6 @@ foreach(script config_xml add_to_xscreensaver install daemon)
         SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/../cross-host/linux.cmake)
+
+# The Linux benchmark's page timer builds in the same tree (bench/x11.sh).
+include(${CMAKE_CURRENT_LIST_DIR}/../../bench/x11.cmake)
