@@ -11,6 +11,7 @@ import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ET
 
 from x_display import Xvfb, colour_counts, screenshot
 
@@ -18,6 +19,12 @@ PROGRAM = os.environ["ORVANE_PROGRAM"]
 ADD_SCRIPT = os.environ["ORVANE_ADD_SCRIPT"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
 TEST_USER = "orvane-saver-test"
+
+# The second location preset's option in the settings description: quoted,
+# so that the daemon's shell keeps the two blanks.
+PRESET_OPTION = next(option.attrib["arg-set"]
+                     for option in ET.parse(os.environ["ORVANE_CONFIG_XML"]).iter("option")
+                     if option.attrib["id"] == "location-2")
 
 # The colours that pages draw in, besides black.
 PAGE_COLOURS = {(255, 255, 255), (0, 128, 0), (0, 255, 255), (255, 0, 0), (128, 128, 128),
@@ -85,6 +92,11 @@ class DaemonTest(unittest.TestCase):
         with open(settings, "w") as file:
             file.write(SETTINGS)
         subprocess.run(["sh", ADD_SCRIPT, settings], check=True, stdout=subprocess.DEVNULL)
+        # The settings dialog adds a preset's option as the description gives it.
+        with open(settings) as file:
+            text = file.read()
+        with open(settings, "w") as file:
+            file.write(text.replace("orvane-kestrune -root", f"orvane-kestrune -root {PRESET_OPTION}", 1))
         for path in (home, settings):
             os.chown(path, account.pw_uid, account.pw_gid)
 
@@ -133,8 +145,11 @@ class DaemonTest(unittest.TestCase):
             variables = dict(v.split(b"=", 1) for v in environ.read().split(b"\0") if b"=" in v)
         self.assertIn(b"XSCREENSAVER_WINDOW", variables)
         with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-            # The daemon rewrites "-root" from the programs: line as "--root".
-            self.assertIn(cmdline.read().split(b"\0")[1:-1], ([b"-root"], [b"--root"]))
+            arguments = cmdline.read().split(b"\0")[1:-1]
+        # The daemon writes "-root" from the programs: line as "--root".
+        self.assertIn(arguments[0], (b"-root", b"--root"))
+        self.assertIn(arguments[1], (b"-location", b"--location"))
+        self.assertEqual(arguments[2:], [b"MAIN  MISSION"])
 
         def page_on_screen():
             width, height, pixels = screenshot(self.x.display)
