@@ -73,11 +73,17 @@ class AddToXScreenSaverTest(unittest.TestCase):
                 once = self.run_script()
                 self.assertEqual(self.run_script(), once)
 
-    def test_a_hack_the_user_disabled_stays_disabled(self):
-        before = "programs:\t\\\n-\t\torvane-kestrune --root\t\\n\\\n\t\tqix -root\t\\n\n"
-        with open(self.file, "w") as file:
-            file.write(before)
-        self.assertEqual(self.run_script(), before)
+    def test_a_hack_already_listed_stays_as_the_user_left_it(self):
+        cases = {
+            "disabled": "programs:\t\\\n-\t\torvane-kestrune --root\t\\n\\\n\t\tqix -root\t\\n\n",
+            "by its full path": "programs:\t\\\n\t\tqix -root\t\\n\\\n"
+                                "\t\t/usr/libexec/xscreensaver/orvane-kestrune -root -skip 3\n",
+        }
+        for name, before in cases.items():
+            with self.subTest(name):
+                with open(self.file, "w") as file:
+                    file.write(before)
+                self.assertEqual(self.run_script(), before)
 
     def test_a_missing_file_starts_from_the_system_list(self):
         text = self.run_script()

@@ -19,7 +19,7 @@ export last_entry entry
 listed() {
     awk '/^programs:/ { inside = 1 }
          inside { print; if ($0 !~ /\\$/) exit }' "$1" |
-        grep -Eq '(^|[[:space:]:])orvane-kestrune([[:space:]]|\\|$)'
+        grep -Eq '(^|[[:space:]:/])orvane-kestrune([[:space:]]|\\|$)'
 }
 
 if [ ! -e "$file" ]; then
