@@ -2,6 +2,8 @@
 // that XScreenSaver gives it (-root with XSCREENSAVER_WINDOW, or -window-id)
 // or on a window of its own, until SIGTERM.
 #include <X11/Xlib.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <string>
@@ -63,5 +65,9 @@ int main(int argc, char** argv) {
         MainForm = nullptr;
     }
     XCloseDisplay(display);
+    // Nothing of cairo's or fontconfig's is alive now: let them free their
+    // caches, so that a leak checker sees only what the program leaks.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }

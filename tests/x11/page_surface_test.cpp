@@ -240,4 +240,22 @@ TEST(PagePrefixes, AmpersandUnderlinesTheNextLetterAndADoubleOneShowsOnce) {
     }
 }
 
+// GDI's Ellipse: within the bounds less their right and bottom edges,
+// filled with the brush and outlined with the pen, without antialiasing.
+TEST(PageSurfaceEllipse, FillsItsBoundsWithoutBlending) {
+    Canvas canvas(120, 80);
+    canvas.page.SetPenColor(clRed);
+    canvas.page.SetBrushColor(clAqua);
+    canvas.page.Ellipse(Rect{10, 20, 70, 60});
+    const ImagePixels pixels = canvas.Pixels();
+    const std::optional<Area> ink = pixels.Bounds(pixels.Whole(), IsNot(OldColor));
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_EQ(Describe(*ink), Describe(Area{10, 20, 70, 60}));
+    EXPECT_EQ(pixels.At(40, 40), clAqua) << "the brush inside";
+    EXPECT_EQ(pixels.At(10, 40), clRed) << "the pen at the left end of the middle row";
+    EXPECT_EQ(pixels.At(11, 21), OldColor) << "a corner of the bounds stays";
+    EXPECT_FALSE(pixels.Find(pixels.Whole(), [](TColor p) { return p != OldColor && p != clRed && p != clAqua; }))
+        << "no blended pixels";
+}
+
 }  // namespace

@@ -91,7 +91,6 @@ TEST(Xvfb, WindowIdDrawsOnThatWindowAndLeavesButtonsToOthers) {
     EXPECT_TRUE(WaitUntil([&] { return ShowsIntro(display, preview); }, DrawLimit)) << hack.ErrorOutput();
     EXPECT_TRUE(WaitUntil([&] { return ShowsAPage(display, preview, Green); }, DrawLimit));
     // Only one client may select button presses: the hack must not hold them.
-    bool refused = false;
     XSync(display, False);
     auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XSelectInput(display, preview, ButtonPressMask);
@@ -99,7 +98,7 @@ TEST(Xvfb, WindowIdDrawsOnThatWindowAndLeavesButtonsToOthers) {
     XSetErrorHandler(previous);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, preview, &attributes);
-    refused = !(attributes.all_event_masks & ButtonPressMask);
+    const bool refused = !(attributes.your_event_mask & ButtonPressMask);
     EXPECT_FALSE(refused);
     EXPECT_EQ(hack.WaitForExit(0ms), -1) << "still running";
     hack.Signal(SIGTERM);
