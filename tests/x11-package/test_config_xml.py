@@ -84,15 +84,20 @@ class ConfigXmlTest(unittest.TestCase):
                     wanted = None if preset == default else f"{option} '{preset}'"
                     self.assertEqual(element.attrib.get("arg-set"), wanted, preset)
 
-    def test_free_texts_follow_the_presets_so_that_they_win(self):
-        elements = list(self.root.iter())
-        position = {e.attrib.get("id"): i for i, e in enumerate(elements)}
+    def test_rank_and_name_are_free_texts(self):
         strings = {s.attrib["id"]: s.attrib["arg"] for s in self.root.iter("string")}
-        self.assertEqual(strings, {"location-text": "-location %", "rank": "-rank %",
-                                   "name": "-name %", "security-text": "-security %"})
-        self.assertGreater(position["location-text"], position["location"])
-        self.assertGreater(position["security-text"], position["security"])
+        self.assertEqual(strings, {"rank": "-rank %", "name": "-name %"})
 
+    def test_each_option_belongs_to_one_control(self):
+        # The dialog reads a command line back into its controls by their options.
+        owners = {}
+        for control in list(self.root.iter("boolean")) + list(self.root.iter("string")) + list(self.root.iter("select")):
+            texts = [control.attrib.get("arg", ""), control.attrib.get("arg-set", ""), control.attrib.get("arg-unset", "")]
+            texts += [o.attrib.get("arg-set", "") for o in control.iter("option")]
+            for switch in {t.split()[0] for t in texts if t}:
+                if switch == "-skip":
+                    continue  # one per screen, told apart by the number
+                self.assertEqual(owners.setdefault(switch, control.attrib["id"]), control.attrib["id"], switch)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + sys.argv[1:])

@@ -59,9 +59,7 @@ void WriteLocation(std::ostream& out, const char* id, const char* label, const c
         if (preset != defaultValue) out << " arg-set=\"" << option << ' ' << Escaped(QuotedArgument(preset)) << '"';
         out << "/>\n";
     }
-    out << "  </select>\n";
-    out << "  <string id=\"" << id << "-text\" _label=\"" << label << ", or another\" arg=\"" << option
-        << " %\"/>\n\n";
+    out << "  </select>\n\n";
 }
 
 void WriteText(std::ostream& out, const char* id, const char* label, const char* option) {
@@ -75,7 +73,7 @@ void WriteDescription(std::ostream& out, const TOptions& defaults) {
            "line, a counter, a clock and an offline test picture.\n\n"
            "Unchecked screens do not play. Without a rank or a name the saver shows \""
         << Escaped(defaults.Rank) << "\" and \"" << Escaped(defaults.Name)
-        << "\". A location typed in the text field replaces the chosen preset.\n"
+        << "\". A location other than the presets goes on the command line: -location TEXT or -security TEXT.\n"
            "  </_description>\n";
 }
 
