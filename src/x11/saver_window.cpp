@@ -41,8 +41,10 @@ SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOp
       signals_(signals),
       width_(window.width),
       height_(window.height),
+      pixmap_(XCreatePixmap(display, window.id, window.width, window.height, window.depth)),
+      copyGc_(XCreateGC(display, window.id, 0, nullptr)),
       aboutPanel_(face_),
-      target_(cairo_xlib_surface_create(display, window.id, window.visual, window.width, window.height)),
+      target_(cairo_xlib_surface_create(display, pixmap_, window.visual, window.width, window.height)),
       surface_(std::make_unique<CairoPageSurface>(target_.get(), width_, height_, terminating_, face_)),
       offlineImage_(PrepareOfflineImage(width_, height_, settings.Location, face_)) {
     random_.seed(MillisecondsSinceMidnightUtc());
@@ -52,6 +54,8 @@ SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOp
 SaverWindow::~SaverWindow() {
     surface_.reset();
     target_.reset();
+    XFreeGC(display_, copyGc_);
+    XFreePixmap(display_, pixmap_);
     if (window_.own && !windowGone_) XDestroyWindow(display_, window_.id);
     XSync(display_, False);
 }
@@ -61,13 +65,14 @@ void SaverWindow::Run() {
     WaitUntil(Clock::now() + StartDelay);
     introShown_ = false;
     if (terminating_) return;
-    surface_->ClearScreen();  // the panel goes
+    ClearScreen();  // the panel goes
     PlayScreens(*this, random_);
     Flush();
 }
 
 void SaverWindow::ShowIntro() {
     introShown_ = true;
+    Drew();
     surface_->ClearScreen();
     aboutPanel_.Draw(surface_->Context());
 }
@@ -121,7 +126,8 @@ void SaverWindow::HandleEvent(const XEvent& event) {
         if (window_.own && static_cast<Atom>(event.xclient.data.l[0]) == window_.deleteWindow) EndSaver();
         break;
     case Expose:
-        if (introShown_ && event.xexpose.count == 0 && !terminating_) ShowIntro();
+        if (!windowGone_)
+            CopyToWindow(event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height);
         break;
     }
 }
@@ -131,22 +137,35 @@ void SaverWindow::Resized(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    cairo_xlib_surface_set_size(target_.get(), width, height);
+    const Pixmap previous = pixmap_;
+    pixmap_ = XCreatePixmap(display_, window_.id, width, height, window_.depth);
+    cairo_xlib_surface_set_drawable(target_.get(), pixmap_, width, height);
+    XFreePixmap(display_, previous);
     surface_->Resize(width, height);
     if (introShown_) ShowIntro();
-    else surface_->ClearScreen();
+    else ClearScreen();
 }
 
 void SaverWindow::Flush() {
-    cairo_surface_flush(target_.get());
+    if (drawn_ && !windowGone_) CopyToWindow(0, 0, width_, height_);
+    drawn_ = false;
     XFlush(display_);
 }
 
-void SaverWindow::ClearScreen() { surface_->ClearScreen(); }
+void SaverWindow::CopyToWindow(int left, int top, int width, int height) {
+    cairo_surface_flush(target_.get());
+    XCopyArea(display_, pixmap_, window_.id, copyGc_, left, top, width, height, left, top);
+}
+
+void SaverWindow::ClearScreen() {
+    surface_->ClearScreen();
+    Drew();
+}
 
 void SaverWindow::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
                            TColor color, TPageMode mode) {
     surface_->ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+    Drew();
 }
 
 void SaverWindow::ShowOffline() {
@@ -155,10 +174,13 @@ void SaverWindow::ShowOffline() {
         cairo_image_surface_get_height(offlineImage_.get()) != height_)
         offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
     surface_->ShowPicture(offlineImage_.get());
+    Drew();
 }
 
 void SaverWindow::Ellipse(const Rect& bounds) {
-    if (!windowGone_) surface_->Ellipse(bounds);
+    if (windowGone_) return;
+    surface_->Ellipse(bounds);
+    Drew();
 }
 
 ClockTime SaverWindow::LocalTime() const {

@@ -16,7 +16,9 @@ class TOptions;
 // then plays the screens until it is told to end. It ends on SIGTERM, SIGINT
 // or SIGHUP, when its window is destroyed or fails, and in a window of its
 // own on q, Q, Escape or a close request. Waiting is a poll on the X
-// connection and the signal descriptor, never a busy loop.
+// connection and the signal descriptor, never a busy loop. The screens draw
+// on a pixmap of the window's size, which goes to the window before every
+// wait and again wherever the window is exposed.
 class SaverWindow : public ScreenHost {
 public:
     SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals);
@@ -52,6 +54,8 @@ private:
     void Resized(int width, int height);
     void ShowIntro();
     void Flush();
+    void CopyToWindow(int left, int top, int width, int height);
+    void Drew() { drawn_ = true; }
     void EndSaver() { terminating_ = true; }
 
     Display* display_;
@@ -63,6 +67,9 @@ private:
     bool terminating_ = false;
     bool windowGone_ = false;
     bool introShown_ = false;
+    bool drawn_ = false;  // since the last copy to the window
+    Pixmap pixmap_ = 0;
+    GC copyGc_ = nullptr;
     ArialFace face_;
     IntroPanel aboutPanel_;
     SurfacePtr target_;

@@ -37,6 +37,7 @@ std::optional<TargetWindow> ForeignWindow(Display* display, Window id, std::stri
     TargetWindow target;
     target.id = id;
     target.visual = attributes.visual;
+    target.depth = attributes.depth;
     target.width = attributes.width;
     target.height = attributes.height;
     return target;
@@ -49,6 +50,7 @@ TargetWindow OwnWindow(Display* display, int width, int height) {
     target.id = XCreateSimpleWindow(display, RootWindow(display, screen), 0, 0, width, height, 0,
                                     BlackPixel(display, screen), BlackPixel(display, screen));
     target.visual = DefaultVisual(display, screen);
+    target.depth = DefaultDepth(display, screen);
     target.width = width;
     target.height = height;
     XStoreName(display, target.id, "Orvane Kestrune");

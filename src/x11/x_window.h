@@ -11,6 +11,7 @@ struct TargetWindow {
     Window id = 0;
     bool own = false;
     Visual* visual = nullptr;
+    int depth = 0;
     int width = 0;
     int height = 0;
     Atom deleteWindow = 0;  // WM_DELETE_WINDOW, own window only

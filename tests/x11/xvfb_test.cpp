@@ -189,6 +189,39 @@ TEST(Xvfb, OwnWindowEndsOnQuitKeysAndCloseRequest) {
     }
 }
 
+// What another window covered comes back when it goes: on the root, where
+// the server would otherwise paint the root's white background.
+TEST(Xvfb, ExposedPartsAreRepainted) {
+    XvfbServer server(640, 480);
+    Display* display = server.Connection();
+    HackProcess hack({"-root", "-modes", "X"}, On(server));
+    const auto showsPicture = [&] {
+        const WindowPixels pixels(display, server.Root());
+        return pixels.At(320, 96) == Black && pixels.At(10, 240) == White && pixels.At(150, 4) != ButtonFace;
+    };
+    ASSERT_TRUE(WaitUntil(showsPicture, DrawLimit)) << hack.ErrorOutput();
+    const WindowPixels before(display, server.Root());
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = 0x00FF00;
+    const Window cover = XCreateWindow(display, server.Root(), 200, 100, 300, 250, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    const auto restored = [&] {
+        const WindowPixels after(display, server.Root());
+        for (int y = 100; y < 350; ++y)
+            for (int x = 200; x < 500; ++x)
+                if (after.At(x, y) != before.At(x, y)) return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitUntil(restored, 3s));
+    hack.Signal(SIGTERM);
+    EXPECT_EQ(hack.WaitForExit(EndLimit), 0);
+}
+
 // A resize is followed: the next pages fill the new size.
 TEST(Xvfb, ResizeIsFollowed) {
     XvfbServer server(ScreenWidth, ScreenHeight);
