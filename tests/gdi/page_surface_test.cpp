@@ -20,8 +20,9 @@ void ExpectGapsUnchanged(TChecks& checks, const TPixels& pixels, const ThreeBand
     for (const Area& gap : Gaps(shape)) CHECK_AREA(checks, pixels, gap, OldColor, SizeOf(shape));
 }
 
-// The opaque box behind a drawn text: the font's cell height (L, or one
-// pixel less with Liberation Sans) inside the band, centred on the window.
+// The opaque box behind a drawn text: the font's cell height (L, or one pixel
+// less with the stand-in for Arial under Wine) inside the band, centred on the
+// window.
 void ExpectCellBox(TChecks& checks, const std::optional<Area>& box, Rows band, int width, const std::string& at) {
     CHECK(checks, box.has_value(), at);
     if (!box) return;
