@@ -9,6 +9,8 @@ import unittest
 
 SCRIPT = os.environ["ORVANE_ADD_SCRIPT"]
 
+OURS = '"Orvane Kestrune"\torvane-kestrune -root'
+
 SYSTEM_LIST = ("! comment\n"
                "*mode: random\n"
                "*programs:\t\\\n"
@@ -47,11 +49,11 @@ class AddToXScreenSaverTest(unittest.TestCase):
     def test_existing_files_gain_the_hack_first_and_keep_the_rest(self):
         cases = {
             "multi-line list": ("mode: one\nprograms:\t\\\n\t\tmaze -root\t\\n\\\n\t\tqix -root\t\\n\nselected: 0\n",
-                                ["orvane-kestrune -root", "maze -root", "qix -root"]),
+                                [OURS, "maze -root", "qix -root"]),
             "one-line list": ("mode: one\nprograms: qix -root\nselected: 0\n",
-                              ["orvane-kestrune -root", "qix -root"]),
-            "empty list": ("mode: one\nprograms:\nselected: 0\n", ["orvane-kestrune -root"]),
-            "no list": ("mode: one\nselected: 0\n", ["orvane-kestrune -root"]),
+                              [OURS, "qix -root"]),
+            "empty list": ("mode: one\nprograms:\nselected: 0\n", [OURS]),
+            "no list": ("mode: one\nselected: 0\n", [OURS]),
         }
         for name, (before, after) in cases.items():
             with self.subTest(name):
@@ -87,7 +89,7 @@ class AddToXScreenSaverTest(unittest.TestCase):
 
     def test_a_missing_file_starts_from_the_system_list(self):
         text = self.run_script()
-        self.assertEqual(programs(text), ["orvane-kestrune -root", "maze --root", "pipes --root", "qix --root"])
+        self.assertEqual(programs(text), [OURS, "maze --root", "pipes --root", "qix --root"])
         self.assertNotIn("mode", text)
         self.assertNotIn("*", text)
 

@@ -10,8 +10,9 @@ set -eu
 file=${1:-$HOME/.xscreensaver}
 app_defaults=${XSCREENSAVER_APP_DEFAULTS:-/etc/X11/app-defaults/XScreenSaver}
 hack="orvane-kestrune -root"
-# A resource line, and the same line followed by more entries.
-last_entry="				$hack"
+# A resource line, and the same line followed by more entries. The name in
+# quotes is what the settings dialog lists.
+last_entry="	\"Orvane Kestrune\"	$hack"
 entry="$last_entry				    \\n\\"
 export last_entry entry
 
