@@ -34,7 +34,7 @@ liberation_dir=/usr/share/fonts/truetype/liberation2
 wine_fonts_dir=/usr/share/wine/fonts
 
 # Another version of these files makes another prefix.
-version=$(cat "$0" "$here/check-wine-fonts.sh" "$here/make_metric_fonts.py" "$here/font_probe.cpp" | sha1sum | cut -d' ' -f1)
+version=$(cat "$0" "$here"/{check-wine-fonts.sh,make_metric_fonts.py,font_probe.cpp} | sha1sum | cut -d' ' -f1)
 if [ -f "$ready_mark" ] && [ "$(cat "$ready_mark")" = "$version" ]; then
     exit 0
 fi
@@ -54,8 +54,10 @@ export WINESERVER="${WINESERVER:-$(dirname "$loader")/wineserver}"
 for font in "$liberation_dir"/LiberationSans-{Regular,Bold}.ttf "$liberation_dir"/LiberationMono-{Regular,Bold}.ttf; do
     [ -f "$font" ] || fail "missing $font: install the Debian package fonts-liberation2"
 done
-[ -f "$wine_fonts_dir/sserife.fon" ] || fail "missing $wine_fonts_dir/sserife.fon: install the Debian package fonts-wine"
-/usr/bin/python3 -c "import fontTools" 2>/dev/null || fail "Python's fontTools is missing: install the Debian package python3-fonttools"
+[ -f "$wine_fonts_dir/sserife.fon" ] ||
+    fail "missing $wine_fonts_dir/sserife.fon: install the Debian package fonts-wine"
+/usr/bin/python3 -c "import fontTools" 2>/dev/null ||
+    fail "Python's fontTools is missing: install the Debian package python3-fonttools"
 
 # Only a prefix this script (or the scripts before it) began may be removed.
 if [ -e "$prefix" ] && [ -n "$(ls -A "$prefix")" ]; then

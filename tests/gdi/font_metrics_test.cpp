@@ -115,6 +115,7 @@ void StretchedLineHasArialsWidth(TChecks& checks) {
     const std::optional<Area> ink = pixels.Bounds(pixels.Whole(), IsNot(clBlack));
     CHECK(checks, ink.has_value(), "no ink");
     if (!ink) return;
-    CHECK(checks, std::abs(ink->Width() - Ink) <= Slack, Describe("ink ", Describe(*ink), ", ", ink->Width(), " px wide"));
+    CHECK(checks, std::abs(ink->Width() - Ink) <= Slack,
+          Describe("ink ", Describe(*ink), ", ", ink->Width(), " px wide"));
     CHECK(checks, ink->Height() >= 60 && ink->Height() <= 70, Describe("ink ", Describe(*ink)));
 }
