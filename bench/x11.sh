@@ -66,7 +66,8 @@ sleep 20
 hack_after=$(cpu_ticks "$hack_pid") xvfb_after=$(cpu_ticks "$xvfb")
 kill -0 "$hack_pid" 2>/dev/null || { echo "the hack ended during the measurement" >&2; exit 1; }
 share() { awk -v t="$1" -v hz="$hz" 'BEGIN { printf "%.2f %%", 100 * t / (hz * 20) }'; }
-echo "  hack $(share $((hack_after - hack_before))) of one core ($((hack_after - hack_before)) ticks of 1/$hz s in 20 s); goal at most 0.2 %"
+ticks=$((hack_after - hack_before))
+echo "  hack $(share $ticks) of one core ($ticks ticks of 1/$hz s in 20 s); goal at most 0.2 %"
 echo "  beside it, Xvfb (the virtual screen): $(share $((xvfb_after - xvfb_before)))"
 stop_hack
 

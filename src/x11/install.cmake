@@ -44,7 +44,8 @@ set(CPACK_PACKAGE_VENDOR "Orvane Kestrune")
 set(CPACK_PACKAGE_CONTACT "Orvane Kestrune developers <orvane-kestrune@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon base read-outs in large bold capitals, as an XScreenSaver hack")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Black full-screen read-outs in large bold capitals imitate the computer displays of a moon base: blinking alerts, analyses that build up line by line, a counter, a clock and an offline test picture.")
+    "Black full-screen read-outs in large bold capitals imitate the computer displays of a moon base: \
+blinking alerts, analyses that build up line by line, a counter, a clock and an offline test picture.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -18,6 +18,7 @@ set_target_properties(orvane_render_pages_gdi PROPERTIES OUTPUT_NAME render_page
 target_include_directories(orvane_render_pages_gdi PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/unit
                            ${PROJECT_SOURCE_DIR}/tests/gdi ${PROJECT_SOURCE_DIR}/src/win32)
 target_compile_options(orvane_render_pages_gdi PRIVATE ${ORVANE_WARNINGS})
-target_compile_definitions(orvane_render_pages_gdi PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+target_compile_definitions(orvane_render_pages_gdi PRIVATE
+    WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 target_link_options(orvane_render_pages_gdi PRIVATE -static)
 target_link_libraries(orvane_render_pages_gdi PRIVATE orvane_core user32 gdi32)

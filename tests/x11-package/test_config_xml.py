@@ -91,8 +91,9 @@ class ConfigXmlTest(unittest.TestCase):
     def test_each_option_belongs_to_one_control(self):
         # The dialog reads a command line back into its controls by their options.
         owners = {}
-        for control in list(self.root.iter("boolean")) + list(self.root.iter("string")) + list(self.root.iter("select")):
-            texts = [control.attrib.get("arg", ""), control.attrib.get("arg-set", ""), control.attrib.get("arg-unset", "")]
+        controls = [c for tag in ("boolean", "string", "select") for c in self.root.iter(tag)]
+        for control in controls:
+            texts = [control.attrib.get(name, "") for name in ("arg", "arg-set", "arg-unset")]
             texts += [o.attrib.get("arg-set", "") for o in control.iter("option")]
             for switch in {t.split()[0] for t in texts if t}:
                 if switch == "-skip":
