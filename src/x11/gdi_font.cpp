@@ -42,19 +42,35 @@ unsigned int Cp1252ToUnicode(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? Cp1252High[byte - 0x80] : byte;
 }
 
-GdiFont::GdiFont(const ArialFace& face, int cellHeight, int averageWidth, cairo_antialias_t antialias)
-    : cellHeight_(cellHeight), ascent_(Rounded(cellHeight * AscentUnits / CellUnits)) {
-    const double em = cellHeight * UnitsPerEm / CellUnits;
-    const double stretch = averageWidth > 0 && em > 0 ? averageWidth / (AverageBoldUnits / UnitsPerEm * em) : 1.0;
+namespace {
+
+ScaledFontPtr MakeScaledFont(const ArialFace& face, double width, double height, cairo_antialias_t antialias,
+                             cairo_hint_metrics_t hintMetrics) {
     cairo_matrix_t fontMatrix, userToDevice;
-    cairo_matrix_init_scale(&fontMatrix, em * stretch, em);
+    cairo_matrix_init_scale(&fontMatrix, width, height);
     cairo_matrix_init_identity(&userToDevice);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, antialias);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    scaled_.reset(cairo_scaled_font_create(face.Get(), &fontMatrix, &userToDevice, options));
+    cairo_font_options_set_hint_metrics(options, hintMetrics);
+    ScaledFontPtr font(cairo_scaled_font_create(face.Get(), &fontMatrix, &userToDevice, options));
     cairo_font_options_destroy(options);
+    return font;
+}
+
+}  // namespace
+
+// GDI realises the font at a whole number of pixels per em, where the
+// average width is a whole number too, and stretches by width / average.
+// Each advance is the unstretched advance in whole pixels, stretched and
+// rounded up.
+GdiFont::GdiFont(const ArialFace& face, int cellHeight, int averageWidth, cairo_antialias_t antialias)
+    : cellHeight_(cellHeight), ascent_(Rounded(cellHeight * AscentUnits / CellUnits)) {
+    const double em = std::nearbyint(cellHeight * UnitsPerEm / CellUnits);
+    const double average = std::nearbyint(AverageBoldUnits / UnitsPerEm * em);
+    stretch_ = averageWidth > 0 && average > 0 ? averageWidth / average : 1.0;
+    scaled_ = MakeScaledFont(face, em * stretch_, em, antialias, CAIRO_HINT_METRICS_OFF);
+    unstretched_ = MakeScaledFont(face, em, em, antialias, CAIRO_HINT_METRICS_ON);
 }
 
 GdiFont::Run GdiFont::Layout(const std::string& ansiText) const {
@@ -72,8 +88,8 @@ GdiFont::Run GdiFont::Layout(const std::string& ansiText) const {
     for (const VisibleChar& c : shown) {
         cairo_glyph_t glyph{FT_Get_Char_Index(face, Cp1252ToUnicode(c.byte)), double(x), 0.0};
         cairo_text_extents_t extents;
-        cairo_scaled_font_glyph_extents(scaled_.get(), &glyph, 1, &extents);
-        const int advance = Rounded(extents.x_advance);
+        cairo_scaled_font_glyph_extents(unstretched_.get(), &glyph, 1, &extents);
+        const int advance = static_cast<int>(std::ceil(std::nearbyint(extents.x_advance) * stretch_ - 1e-9));
         if (c.underlined) run.underlines.push_back({x, x + advance});
         run.glyphs.push_back(glyph);
         x += advance;

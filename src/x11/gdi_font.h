@@ -37,7 +37,9 @@ public:
 private:
     int cellHeight_;
     int ascent_;
-    ScaledFontPtr scaled_;
+    double stretch_ = 1.0;
+    ScaledFontPtr scaled_;       // the glyphs, stretched
+    ScaledFontPtr unstretched_;  // the advances before stretching, in whole pixels
 };
 
 // The Unicode character of one byte of Windows' Western code page 1252.

@@ -1,0 +1,60 @@
+# Installing the Linux hack where XScreenSaver looks for it, and its Debian
+# package. src/x11/CMakeLists.txt includes this file after it has defined the
+# program's target, orvane-kestrune.
+
+# Hacks belong under /usr; `cmake --install --prefix DIR` still installs elsewhere.
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Installation prefix" FORCE)
+endif()
+
+set(ORVANE_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/package)
+set(ORVANE_HACK_DIR libexec/xscreensaver)
+set(ORVANE_CONFIG_DIR share/xscreensaver/config)
+set(ORVANE_MAN_DIR share/man/man6)
+set(ORVANE_SHARE_DIR share/orvane-kestrune)
+
+# The settings dialog's description, written from the core's tables.
+add_executable(make_config_xml
+    ${ORVANE_PACKAGE_DIR}/make_config_xml.cpp
+    ${ORVANE_PACKAGE_DIR}/config_xml.cpp
+)
+target_link_libraries(make_config_xml PRIVATE orvane_core)
+target_compile_options(make_config_xml PRIVATE ${ORVANE_WARNINGS})
+
+set(ORVANE_CONFIG_XML ${CMAKE_CURRENT_BINARY_DIR}/orvane-kestrune.xml)
+set(ORVANE_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/orvane-kestrune.6.gz)
+add_custom_command(OUTPUT ${ORVANE_CONFIG_XML}
+    COMMAND make_config_xml ${ORVANE_CONFIG_XML}
+    DEPENDS make_config_xml
+    COMMENT "Writing orvane-kestrune.xml from the screens' captions and the presets")
+add_custom_command(OUTPUT ${ORVANE_MAN_PAGE}
+    COMMAND gzip -9n -c ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6 > ${ORVANE_MAN_PAGE}
+    DEPENDS ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6
+    VERBATIM)
+add_custom_target(orvane_package_files ALL DEPENDS ${ORVANE_CONFIG_XML} ${ORVANE_MAN_PAGE})
+
+install(TARGETS orvane-kestrune RUNTIME DESTINATION ${ORVANE_HACK_DIR})
+install(FILES ${ORVANE_CONFIG_XML} DESTINATION ${ORVANE_CONFIG_DIR})
+install(FILES ${ORVANE_MAN_PAGE} DESTINATION ${ORVANE_MAN_DIR})
+install(PROGRAMS ${ORVANE_PACKAGE_DIR}/add-to-xscreensaver.sh
+        DESTINATION ${ORVANE_SHARE_DIR} RENAME add-to-xscreensaver)
+
+set(CPACK_PACKAGE_NAME orvane-kestrune)
+set(CPACK_PACKAGE_VENDOR "Orvane Kestrune")
+set(CPACK_PACKAGE_CONTACT "Orvane Kestrune developers <orvane-kestrune@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "moon base read-outs in large bold capitals, as an XScreenSaver hack")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Black full-screen read-outs in large bold capitals imitate the computer displays of a moon base: \
+blinking alerts, analyses that build up line by line, a counter, a clock and an offline test picture.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+# dpkg-shlibdeps adds the libraries the program links; the font comes by name,
+# through fontconfig, so it is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver")
+include(CPack)
+
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/x11-package/tests.cmake)

@@ -1,0 +1,136 @@
+"""Draws every page of the twelve text screens at 1024 x 768 on both hosts,
+GDI under Wine with Windows' font metrics and cairo, and compares each band:
+the rows with ink within 2 pixels, the horizontal ink extent within 2%.
+Prints the whole table; fails when a band differs by more."""
+
+import argparse
+import os
+import subprocess
+import sys
+
+ROW_SLACK = 2          # pixels
+EXTENT_SLACK = 0.02    # of the Windows extent
+SHOWN_PAGE = ("2", "4")  # the page saved from both hosts as pictures
+
+
+def skip(reason):
+    print(f"SKIPPED: {reason}")
+    sys.exit(0)
+
+
+def runs(loader):
+    try:
+        return subprocess.run([loader, "--version"], capture_output=True, timeout=60).returncode == 0
+    except OSError:
+        return False
+
+
+def windows_tool(source):
+    """The GDI dump that Wine on this machine can run, and its loader."""
+    for preset, loader in (("win32", "/usr/lib/wine/wine"), ("win64", "/usr/lib/wine/wine64")):
+        tool = os.path.join(source, "build", preset, "cross-host", "render_pages_gdi.exe")
+        if os.path.exists(tool) and runs(loader):
+            return tool, loader
+    skip("no GDI page dump that Wine runs here: build the win32 preset (or win64 where Wine runs no 32-bit programs)")
+
+
+def metric_prefix(source, work, loader):
+    script = os.environ.get("ORVANE_METRIC_PREFIX_SCRIPT",
+                            os.path.join(source, "scripts", "wine-prefix", "prepare-wine-prefix.sh"))
+    if not os.path.exists(script):
+        skip(f"no preparation of a Wine prefix with Windows' font metrics ({script})")
+    prefix = os.path.join(work, "wine-prefix-" + os.path.basename(loader))
+    env = dict(os.environ, ORVANE_WINE_LOADER=loader,
+               WINEARCH="win64" if loader.endswith("64") else "win32")
+    subprocess.run(["bash", script, prefix], check=True, env=env, stdout=subprocess.DEVNULL)
+    return prefix
+
+
+def parse(text):
+    """{(screen, page, band): (top, bottom, left, right, text)} from a dump."""
+    bands = {}
+    for line in text.splitlines():
+        numbers, _, words = line.partition(" | ")
+        screen, page, band, _, _, top, bottom, left, right = numbers.split()
+        bands[(screen, page, band)] = (int(top), int(bottom), int(left), int(right), words)
+    return bands
+
+
+def compare(windows, linux):
+    """Table rows and the number of bands that differ by more than allowed."""
+    rows, faults = [], 0
+    for key in sorted(windows, key=lambda k: tuple(map(int, k))):
+        w, l = windows[key], linux.get(key)
+        if l is None:
+            rows.append((key, w, None, "missing on cairo"))
+            faults += 1
+            continue
+        if w[0] < 0 or l[0] < 0:
+            verdict = "ok" if w[0] < 0 and l[0] < 0 else "ink on one host only"
+        else:
+            row_gap = max(abs(w[0] - l[0]), abs(w[1] - l[1]))
+            w_extent, l_extent = w[3] - w[2] + 1, l[3] - l[2] + 1
+            extent_gap = abs(l_extent - w_extent) / w_extent
+            verdict = "ok" if row_gap <= ROW_SLACK and extent_gap <= EXTENT_SLACK else "DIFFERS"
+        faults += verdict != "ok"
+        rows.append((key, w, l, verdict))
+    return rows, faults
+
+
+def describe(ink):
+    if ink is None:
+        return "-", "-"
+    top, bottom, left, right, _ = ink
+    if top < 0:
+        return "no ink", "no ink"
+    return f"{top}-{bottom}", f"{right - left + 1} ({left}-{right})"
+
+
+def print_table(rows, out):
+    out.write(f"{'screen page band':<17} {'rows win':>9} {'rows linux':>10} "
+              f"{'extent win':>17} {'extent linux':>17} {'diff':>6}  verdict  text\n")
+    for key, w, l, verdict in rows:
+        w_rows, w_ext = describe(w)
+        l_rows, l_ext = describe(l)
+        diff = ""
+        if l is not None and w[0] >= 0 and l[0] >= 0:
+            diff = f"{100 * ((l[3] - l[2]) - (w[3] - w[2])) / (w[3] - w[2] + 1):+.1f}%"
+        out.write(f"{' '.join(key):<17} {w_rows:>9} {l_rows:>10} {w_ext:>17} {l_ext:>17} {diff:>6}  "
+                  f"{verdict:<7}  {w[4].strip()}\n")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cairo", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+
+    tool, loader = windows_tool(args.source)
+    prefix = metric_prefix(args.source, args.work, loader)
+    pictures = {host: os.path.join(args.work, f"page-{'-'.join(SHOWN_PAGE)}-{host}.ppm") for host in ("gdi", "cairo")}
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               WINESERVER=os.path.join(os.path.dirname(loader), "wineserver"))
+    try:
+        gdi = subprocess.run([loader, tool, "--picture", *SHOWN_PAGE, pictures["gdi"]], env=env,
+                             capture_output=True, text=True, check=True, timeout=300).stdout
+    finally:
+        subprocess.run([env["WINESERVER"], "-k"], env=env, capture_output=True)
+    cairo = subprocess.run([args.cairo, "--picture", *SHOWN_PAGE, pictures["cairo"]],
+                           capture_output=True, text=True, check=True, timeout=300).stdout
+
+    rows, faults = compare(parse(gdi), parse(cairo))
+    with open(os.path.join(args.work, "report.txt"), "w") as report:
+        for out in (sys.stdout, report):
+            print_table(rows, out)
+            out.write(f"{len(rows)} bands, {faults} beyond {ROW_SLACK} px of rows or "
+                      f"{EXTENT_SLACK:.0%} of extent\n")
+    side_by_side = os.path.join(args.work, f"page-{'-'.join(SHOWN_PAGE)}-gdi-cairo.png")
+    subprocess.run(["convert", pictures["gdi"], pictures["cairo"], "+append", side_by_side], check=True)
+    print(f"pictures of page {' '.join(SHOWN_PAGE)}: {side_by_side} (GDI left, cairo right)")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

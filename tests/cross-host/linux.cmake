@@ -1,0 +1,22 @@
+# The page dump on cairo, and the comparison of its pictures with GDI's under
+# Wine. The GDI dump comes from the win32 or win64 build tree beside this one.
+add_executable(orvane_render_pages_cairo
+    ${CMAKE_CURRENT_LIST_DIR}/render_pages_cairo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render_driver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/page_catalogue.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/band_ink.cpp
+)
+set_target_properties(orvane_render_pages_cairo PROPERTIES OUTPUT_NAME render_pages_cairo
+                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cross-host)
+target_include_directories(orvane_render_pages_cairo PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/unit)
+target_compile_options(orvane_render_pages_cairo PRIVATE ${ORVANE_WARNINGS})
+target_link_libraries(orvane_render_pages_cairo PRIVATE orvane_x11_host)
+
+add_test(NAME x11_cross_host.text_pages
+         COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/compare_hosts.py
+                 --cairo $<TARGET_FILE:orvane_render_pages_cairo>
+                 --source ${PROJECT_SOURCE_DIR}
+                 --work ${PROJECT_BINARY_DIR}/cross-host/work)
+set_tests_properties(x11_cross_host.text_pages PROPERTIES
+    LABELS x11-package TIMEOUT 600 SKIP_REGULAR_EXPRESSION "SKIPPED:"
+    ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
