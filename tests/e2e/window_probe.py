@@ -28,6 +28,9 @@ class Control:
         self.visible = fields["visible"]
         self.rect = tuple(fields["rect"])      # screen x, y, width, height
         self.client = tuple(fields["client"])  # the client area on the screen
+        parent = fields["parent_client"]
+        # The place in the parent's client area, where the layout puts it.
+        self.place = (self.rect[0] - parent[0], self.rect[1] - parent[1], self.rect[2], self.rect[3])
 
     @property
     def kind(self):
@@ -134,16 +137,22 @@ def icon_differences(argb, expected):
     return wrong + abs(len(argb) - len(expected))
 
 
+def _dotted(line):
+    """A dotted line, as a focus rectangle's sides are drawn: four or more inked
+    pixels, every other one. Text strokes never ink a row or a column so."""
+    inked = [i for i, on in enumerate(line) if on]
+    return len(inked) >= 4 and all(b - a == 2 for a, b in zip(inked, inked[1:]))
+
+
 def _ink_columns(image, region, background, threshold=96):
-    """The columns of a region that hold ink: pixels far from the background.
-    Rows and columns inked over more than 45 % of their length are lines, not
-    text (a focus rectangle's dotted sides, a frame), and are left out."""
+    """The columns of a region that hold ink: pixels far from the background,
+    a focus rectangle's dotted rows and columns left out."""
     x0, y0, w, h = region
     ink = [[sum(abs(a - b) for a, b in zip(image.pixel(x, y), background)) > threshold
             for x in range(x0, x0 + w)] for y in range(y0, y0 + h)]
-    rows = [row for row in ink if sum(row) <= 0.45 * w]
-    return [x0 + i for i in range(w)
-            if 0 < sum(row[i] for row in rows) <= 0.45 * max(len(rows), 1)]
+    rows = [row for row in ink if not _dotted(row)]
+    columns = [[row[i] for row in rows] for i in range(w)]
+    return [x0 + i for i, column in enumerate(columns) if any(column) and not _dotted(column)]
 
 
 def text_margins(image, control):

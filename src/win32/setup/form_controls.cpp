@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int LabelSlack = 4;
+constexpr int LabelSlack = 4;        // pixels at 96 DPI
+constexpr int LabelSlackShare = 20;  // and a twentieth of the text's width
 
 int ControlId(const ControlSpec& layout, std::size_t index) {
     if (layout.Default) return IDOK;
@@ -196,16 +197,16 @@ RECT FormControls::SheetArea(HWND pageControl) const {
 }
 
 // A sheet fills its page control's display area; a label is as wide and as
-// high as its text in its font, with a little room to spare: Wine draws some
-// texts a pixel or two wider than it measures them, and a label shows
-// nothing past its edge.
+// high as its text in its font, with room to spare: a label shows nothing
+// past its edge, and Wine draws small text up to one pixel in about forty
+// wider than it measures it (a 138-pixel line at 8 points drew 142).
 RECT FormControls::BoundsOf(const ControlSpec& layout, const FormControl& parent, HFONT font,
                             const std::string& text) const {
     if (layout.Kind == ControlKind::TabSheet) return SheetArea(parent.Handle);
     RECT bounds = Place(layout, parent);
     if (layout.Kind == ControlKind::Label) {
         const SIZE size = TextSize(parent.ChildParent, font, text);
-        bounds.right = bounds.left + size.cx + ScaleToDpi(LabelSlack, dpi_);
+        bounds.right = bounds.left + size.cx + size.cx / LabelSlackShare + ScaleToDpi(LabelSlack, dpi_);
         bounds.bottom = bounds.top + size.cy;
     }
     return bounds;

@@ -24,7 +24,7 @@ constexpr DWORD FixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODAL
 constexpr int IconSize = 32;       // the image control's and the window's big icon, at 96 DPI
 constexpr int SmallIconSize = 16;
 
-// Gives the window an icon; the one it had before is the caller's to free.
+// Gives the window an icon and frees the one it had from here before.
 void ReplaceIcon(HWND window, WPARAM which, HICON& held, HICON icon) {
     SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     if (held) DestroyIcon(held);
@@ -156,7 +156,7 @@ INT_PTR TModalForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return drawn;
     }
     case WM_DPICHANGED:
-        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        if (lParam) ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return TRUE;
     case WM_CLOSE:  // the close box, Alt+F4
         Close(mrCancel);

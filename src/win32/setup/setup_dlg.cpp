@@ -22,8 +22,8 @@ std::string ControlText(HWND control) {
 
 }  // namespace
 
-// Configuration mode shows no other window, so the dialog stands for the
-// program on the taskbar although the hidden main window owns it.
+// Configuration mode shows no other window: the dialog stands for the
+// program on the taskbar, with a button of its own.
 TSetupDlg::TSetupDlg(HWND owner) : TModalForm(owner, SetupDlgForm()) { CreateHandle(Taskbar::Button); }
 
 TSetupDlg::~TSetupDlg() { DestroyHandle(); }

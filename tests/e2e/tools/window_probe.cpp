@@ -3,7 +3,8 @@
 //   {"kind":"window", caption, class, visible, topmost, appwindow, foreground,
 //    owner (its caption, class, topmost, visible, or null),
 //    rect and client (screen coordinates: x, y, width, height)}
-//   {"kind":"control", class, text, id, style, visible, rect} for every descendant.
+//   {"kind":"control", class, text, id, style, visible, rect, client, parent_client}
+//    for every descendant.
 //
 // Usage: window_probe --caption TEXT | --class NAME
 // Exit code: 0 found, 1 bad usage, 2 no such window.
@@ -85,11 +86,11 @@ BOOL CALLBACK describeControl(HWND control, LPARAM) {
     RECT rect{};
     GetWindowRect(control, &rect);
     std::printf("{\"kind\":\"control\",\"class\":%s,\"text\":%s,\"id\":%d,\"style\":%lu,\"visible\":%s,"
-                "\"rect\":%s,\"client\":%s}\n",
+                "\"rect\":%s,\"client\":%s,\"parent_client\":%s}\n",
                 classOf(control).c_str(), textOf(control).c_str(), GetDlgCtrlID(control),
                 static_cast<unsigned long>(GetWindowLongA(control, GWL_STYLE)),
                 IsWindowVisible(control) ? "true" : "false", rectJson(rect).c_str(),
-                rectJson(clientOnScreen(control)).c_str());
+                rectJson(clientOnScreen(control)).c_str(), rectJson(clientOnScreen(GetParent(control))).c_str());
     return TRUE;
 }
 
