@@ -53,7 +53,7 @@ void TMainForm::Create(HINSTANCE instance) {
     RegisterClassA(&formClass);
 
     // The design size; the saver set-up replaces it by the screen's and makes
-    // the window topmost. In configuration mode it stays a plain hidden owner.
+    // the window topmost. In configuration mode it stays hidden and plain.
     window_ = CreateWindowExA(0, MainFormClass, application_.Title().c_str(), WS_POPUP, 321, 170, 393,
                               352, nullptr, nullptr, instance, this);
     Timer.Attach(window_);
