@@ -52,8 +52,9 @@ void TMainForm::Create(HINSTANCE instance) {
     formClass.lpszClassName = MainFormClass;
     RegisterClassA(&formClass);
 
-    // The design size; the saver set-up replaces it by the screen's.
-    window_ = CreateWindowExA(WS_EX_TOPMOST, MainFormClass, application_.Title().c_str(), WS_POPUP, 321, 170, 393,
+    // The design size; the saver set-up replaces it by the screen's and makes
+    // the window topmost. In configuration mode it stays hidden and plain.
+    window_ = CreateWindowExA(0, MainFormClass, application_.Title().c_str(), WS_POPUP, 321, 170, 393,
                               352, nullptr, nullptr, instance, this);
     Timer.Attach(window_);
     MainTimer.Attach(window_);
@@ -78,9 +79,11 @@ bool TMainForm::AnotherSaverIsRunning() {
     return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
-// Configuration mode: the Setup dialog, modal, over the never-shown main window.
+// Configuration mode: the Setup dialog, modal, while the main window stays
+// hidden. The dialog is an ordinary top-level window with no owner window:
+// desktops leave a window that another one owns off their taskbars.
 void TMainForm::RunConfiguration() {
-    SetupDlg = new TSetupDlg(window_);
+    SetupDlg = new TSetupDlg(nullptr);
     SetupDlg->ShowModal();
     delete SetupDlg;
     SetupDlg = nullptr;

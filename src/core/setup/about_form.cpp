@@ -8,7 +8,6 @@ constexpr ControlFont Heading{false, true, 0};
 constexpr ControlFont Title{true, false, -16};
 
 constexpr std::string_view Team = "The Orvane Kestrune team";
-constexpr std::string_view SeeReadme = "see the project's README";
 
 ControlSpec Text(std::string_view name, int left, int top, std::string_view caption, ControlFont font = Normal) {
     return ControlSpec{name, ControlKind::Label, "Panel1", {left, top, 0, 0}, caption, font};
@@ -29,16 +28,14 @@ std::vector<ControlSpec> AboutControls() {
         ControlSpec{"Bevel2", ControlKind::Bevel, "Panel1", {8, 72, 257, 2}},
         ControlSpec{"Image1", ControlKind::Image, "Panel1", {8, 80, 33, 33}},
         Text("Label4", 48, 80, "Program", Heading),
-        Text("Label5", 64, 96, Team, Bold),
-        Text("Label6", 64, 112, SeeReadme, Bold),
-        Text("Label7", 64, 128, "Cross-built on Linux"),
-        Text("Label8", 64, 144, "Version " ORVANE_VERSION ", 2026"),
-        Text("Label9", 48, 168, "Icon", Heading),
+        Text("Label5", 64, 96, "Orvane Kestrune", Bold),
+        // Replaced at run time by the version the program's version resource states.
+        Text(AboutVersionLabel, 64, 112, "Version", Bold),
+        Text("Label7", 64, 128, "A screen saver for Windows"),
+        Text("Label8", 64, 144, "2026"),
+        Text("Label9", 48, 168, "Made by", Heading),
         Text("Label10", 64, 184, Team, Bold),
-        Text("Label11", 64, 200, SeeReadme, Bold),
-        Text("Label12", 64, 216, "Drawn for this program"),
-        Text("Label13", 64, 232, "Sources and news:"),
-        Text("Label14", 64, 248, SeeReadme, Bold),
+        Text("Label11", 64, 200, "Program, screens and icon"),
         ok,
         bevel,
     };

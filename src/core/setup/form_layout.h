@@ -61,6 +61,9 @@ struct FormSpec {
 const FormSpec& SetupDlgForm();
 const FormSpec& AboutBoxForm();
 
+// The About box's label that shows the program's version, filled in at run time.
+constexpr std::string_view AboutVersionLabel = "Label6";
+
 // The run-time check box of screen i (1..13), inside the scroll box Box.
 Bounds ScreenBoxBounds(int screen, int boxWidth);
 

@@ -10,41 +10,23 @@ constexpr const char* PageClass = "OrvaneKestrunePage";
 constexpr const char* ScrollBoxClass = "OrvaneKestruneScrollBox";
 constexpr const char* PanelClass = "OrvaneKestrunePanel";
 
-int ScrollPosition(HWND box) {
-    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
-    GetScrollInfo(box, SB_VERT, &info);
-    return info.nPos;
-}
-
-void ScrollTo(HWND box, int position) {
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
-    GetScrollInfo(box, SB_VERT, &info);
-    const int last = std::max(0, info.nMax - static_cast<int>(info.nPage) + 1);
-    position = std::clamp(position, 0, last);
-    const int old = ScrollPosition(box);
-    if (position == old) return;
-    SetScrollPos(box, SB_VERT, position, TRUE);
-    ScrollWindowEx(box, 0, old - position, nullptr, nullptr, nullptr, nullptr,
-                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-}
-
 void OnVerticalScroll(HWND box, WORD request) {
     RECT client;
     GetClientRect(box, &client);
     const int page = client.bottom;
     const int line = std::max(1, page / 12);
-    const int position = ScrollPosition(box);
+    const int position = ScrollBoxPosition(box);
     SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
     GetScrollInfo(box, SB_VERT, &info);
     switch (request) {
-    case SB_LINEUP: ScrollTo(box, position - line); break;
-    case SB_LINEDOWN: ScrollTo(box, position + line); break;
-    case SB_PAGEUP: ScrollTo(box, position - page); break;
-    case SB_PAGEDOWN: ScrollTo(box, position + page); break;
-    case SB_TOP: ScrollTo(box, 0); break;
-    case SB_BOTTOM: ScrollTo(box, INT_MAX / 2); break;
+    case SB_LINEUP: ScrollBoxTo(box, position - line); break;
+    case SB_LINEDOWN: ScrollBoxTo(box, position + line); break;
+    case SB_PAGEUP: ScrollBoxTo(box, position - page); break;
+    case SB_PAGEDOWN: ScrollBoxTo(box, position + page); break;
+    case SB_TOP: ScrollBoxTo(box, 0); break;
+    case SB_BOTTOM: ScrollBoxTo(box, INT_MAX / 2); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ScrollTo(box, info.nTrackPos); break;
+    case SB_THUMBPOSITION: ScrollBoxTo(box, info.nTrackPos); break;
     default: break;
     }
 }
@@ -55,11 +37,11 @@ void ScrollIntoView(HWND box, HWND control) {
     GetClientRect(box, &client);
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
-    const int position = ScrollPosition(box);
+    const int position = ScrollBoxPosition(box);
     if (rect.top < 0)
-        ScrollTo(box, position + rect.top);
+        ScrollBoxTo(box, position + rect.top);
     else if (rect.bottom > client.bottom)
-        ScrollTo(box, position + rect.bottom - client.bottom);
+        ScrollBoxTo(box, position + rect.bottom - client.bottom);
 }
 
 void PaintColor(HWND window, HDC dc) {
@@ -160,8 +142,26 @@ HWND CreateContainer(ContainerKind kind, HWND parent, const RECT& bounds, int id
     return window;
 }
 
+int ScrollBoxPosition(HWND scrollBox) {
+    SCROLLINFO info{sizeof info, SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(scrollBox, SB_VERT, &info);
+    return info.nPos;
+}
+
+void ScrollBoxTo(HWND scrollBox, int position) {
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    GetScrollInfo(scrollBox, SB_VERT, &info);
+    const int last = std::max(0, info.nMax - static_cast<int>(info.nPage) + 1);
+    position = std::clamp(position, 0, last);
+    const int old = ScrollBoxPosition(scrollBox);
+    if (position == old) return;
+    SetScrollPos(scrollBox, SB_VERT, position, TRUE);
+    ScrollWindowEx(scrollBox, 0, old - position, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
 void FitScrollRange(HWND scrollBox) {
-    const int position = ScrollPosition(scrollBox);
+    const int position = ScrollBoxPosition(scrollBox);
     int contentBottom = 0;
     for (HWND child = GetWindow(scrollBox, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT rect;

@@ -17,3 +17,8 @@ HWND CreateContainer(ContainerKind kind, HWND parent, const RECT& bounds, int id
 
 // Shows or hides the scroll box's bar to fit the controls it holds now.
 void FitScrollRange(HWND scrollBox);
+
+// How far the scroll box's contents are scrolled up, in pixels, and scrolling
+// them to another place within the range (its controls move with it).
+int ScrollBoxPosition(HWND scrollBox);
+void ScrollBoxTo(HWND scrollBox, int position);

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,23 +17,35 @@ struct FormControl {
     POINT ChildOrigin;  // where their coordinates start inside it
 };
 
-// The windows of a form's controls, created in table order at one DPI.
+// The windows of a form's controls, created in table order at one DPI and
+// placed again in the same order when the DPI changes.
 class FormControls {
 public:
     void Build(HWND form, const FormSpec& layout, int dpi, FormFonts& fonts);
+    // Every control's font, place and size at another DPI, its text, state
+    // and contents kept. The fonts come from `fonts`; the ones used before
+    // may be deleted once this returns.
+    void Rescale(int dpi, FormFonts& fonts);
+    // Another text for a label, which is fitted to it.
+    void SetLabelText(std::string_view name, const std::string& text);
 
     const FormControl* Find(std::string_view name) const;
     const FormControl* FindById(int id) const;
     HWND Handle(std::string_view name) const;
     const std::vector<FormControl>& All() const { return controls_; }
 
-    // The font of the form, plain, at the DPI of Build.
+    // The font of the form, plain, at the current DPI.
     HFONT FormFont() const { return formFont_; }
 
 private:
-    HWND CreateControl(const ControlSpec& layout, const FormControl& parent, int id);
+    void UseDpi(int dpi, FormFonts& fonts);
+    const FormControl& ParentOf(const ControlSpec& layout) const;
+    HFONT FontOf(const ControlSpec& layout) const;
+    HWND CreateControl(const ControlSpec& layout, const FormControl& parent, int id, HFONT font);
+    RECT BoundsOf(const ControlSpec& layout, const FormControl& parent, HFONT font, const std::string& text) const;
     RECT Place(const ControlSpec& layout, const FormControl& parent) const;
     RECT SheetArea(HWND pageControl) const;
+    void MoveControl(const FormControl& control, const RECT& bounds) const;
 
     const FormSpec* layout_ = nullptr;
     int dpi_ = DesignDpi;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ HFONT CreateFace(std::string_view face, int height, bool bold, bool underline) {
 }
 
 }  // namespace
+
+FormFonts::FormFonts(FormFonts&& other) noexcept : entries_(std::move(other.entries_)) { other.entries_.clear(); }
 
 FormFonts::~FormFonts() {
     for (const Entry& entry : entries_) DeleteObject(entry.font);

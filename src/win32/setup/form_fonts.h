@@ -13,6 +13,9 @@ public:
     ~FormFonts();
     FormFonts(const FormFonts&) = delete;
     FormFonts& operator=(const FormFonts&) = delete;
+    // Takes the other's fonts over, leaving it empty: the fonts of one DPI
+    // live on while the controls change to those of another.
+    FormFonts(FormFonts&& other) noexcept;
 
     // height as CreateFont takes it: negative for the character height.
     HFONT Get(std::string_view face, int height, bool bold, bool underline = false);

@@ -2,7 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "setup/form_painting.h"
 #include "window_dpi.h"
@@ -19,7 +21,15 @@ struct alignas(4) EmptyDialogTemplate {
 };
 
 constexpr DWORD FixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr int IconSize = 32;
+constexpr int IconSize = 32;       // the image control's and the window's big icon, at 96 DPI
+constexpr int SmallIconSize = 16;
+
+// Gives the window an icon and frees the one it had from here before.
+void ReplaceIcon(HWND window, WPARAM which, HICON& held, HICON icon) {
+    SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    if (held) DestroyIcon(held);
+    held = icon;
+}
 
 const FormControl* CancelControl(const FormControls& controls) {
     for (const FormControl& control : controls.All())
@@ -33,12 +43,15 @@ TModalForm::TModalForm(HWND owner, const FormSpec& layout) : owner_(owner), layo
 
 TModalForm::~TModalForm() {
     DestroyHandle();
-    if (icon_) DestroyIcon(icon_);
+    for (HICON icon : {icon_, bigIcon_, smallIcon_})
+        if (icon) DestroyIcon(icon);
 }
 
-void TModalForm::CreateHandle() {
+void TModalForm::CreateHandle(Taskbar taskbar) {
+    taskbarButton_ = taskbar == Taskbar::Button;
     EmptyDialogTemplate empty{};
     empty.header.style = FixedDialogStyle;
+    empty.header.dwExtendedStyle = taskbarButton_ ? WS_EX_APPWINDOW : 0;
     CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &empty.header, owner_, DialogProc,
                                reinterpret_cast<LPARAM>(this));
 }
@@ -67,8 +80,7 @@ void TModalForm::Initialize() {
     Dpi = WindowDpi(window_);
     SizeAndCenter();
     Controls.Build(window_, layout_, Dpi, Fonts);
-    for (const FormControl& control : Controls.All())
-        if (control.Layout->Kind == ControlKind::Image && !icon_) icon_ = LoadProgramIcon(ScaleToDpi(IconSize, Dpi));
+    LoadIcons();
     pages_.Attach(Controls);
     if (Controls.FindById(IDOK)) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
     activeControl_ = GetNextDlgTabItem(window_, nullptr, FALSE);
@@ -94,6 +106,38 @@ void TModalForm::SizeAndCenter() {
     SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The icons at the current DPI: the image control's, if the form has one,
+// and the window's own when it has a taskbar button.
+void TModalForm::LoadIcons() {
+    const bool hasImage = std::any_of(Controls.All().begin(), Controls.All().end(), [](const FormControl& control) {
+        return control.Layout->Kind == ControlKind::Image;
+    });
+    if (hasImage) {
+        if (icon_) DestroyIcon(icon_);
+        icon_ = LoadProgramIcon(ScaleToDpi(IconSize, Dpi));
+    }
+    if (taskbarButton_) {
+        ReplaceIcon(window_, ICON_BIG, bigIcon_, LoadProgramIcon(ScaleToDpi(IconSize, Dpi)));
+        ReplaceIcon(window_, ICON_SMALL, smallIcon_, LoadProgramIcon(ScaleToDpi(SmallIconSize, Dpi)));
+    }
+}
+
+// The system suggests the window's new place and size; the layout follows
+// at the new DPI. The old fonts go only once no control uses them.
+void TModalForm::ChangeDpi(int dpi, const RECT& suggested) {
+    if (dpi <= 0 || dpi == Dpi) return;
+    const int oldDpi = Dpi;
+    Dpi = dpi;
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const FormFonts previous(std::move(Fonts));
+    Controls.Rescale(Dpi, Fonts);
+    LoadIcons();
+    pages_.FitToTabs();
+    FormDpiChanged(oldDpi);
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 INT_PTR TModalForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -111,6 +155,9 @@ INT_PTR TModalForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SetWindowLongPtrA(window_, DWLP_MSGRESULT, drawn);
         return drawn;
     }
+    case WM_DPICHANGED:
+        if (lParam) ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
     case WM_CLOSE:  // the close box, Alt+F4
         Close(mrCancel);
         return TRUE;

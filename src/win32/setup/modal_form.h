@@ -14,6 +14,10 @@
 //
 // A derived form calls CreateHandle() at the end of its constructor, so its
 // own FormCreate runs, and DestroyHandle() first in its destructor.
+//
+// When the window's DPI changes (it was moved to a monitor of another scale)
+// the whole window is laid out again at the new DPI, at the place the system
+// suggests: fonts, controls, icons, and whatever FormDpiChanged adds.
 class TModalForm {
 public:
     TModalForm(HWND owner, const FormSpec& layout);
@@ -27,7 +31,10 @@ public:
     HWND Handle() const { return window_; }
 
 protected:
-    void CreateHandle();
+    // With a taskbar button, the window is listed by the shell under its
+    // caption and the program's icon although it has an owner.
+    enum class Taskbar { NoButton, Button };
+    void CreateHandle(Taskbar taskbar = Taskbar::NoButton);
     void DestroyHandle();
 
     virtual void FormCreate() {}
@@ -41,6 +48,9 @@ protected:
         (void)item;
         return false;
     }
+    // The table's controls are at the new Dpi already; the fonts used before
+    // are deleted after this returns.
+    virtual void FormDpiChanged(int oldDpi) { (void)oldDpi; }
 
     // Ends the modal loop with this result, if FormCloseQuery allows.
     void Close(int result);
@@ -56,14 +66,19 @@ private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Initialize();
     void SizeAndCenter();
+    void LoadIcons();
+    void ChangeDpi(int dpi, const RECT& suggested);
     void OnCommand(int id, int code);
     bool DrawStandardItem(const DRAWITEMSTRUCT& item);
     void RunModalLoop();
 
     HWND owner_;
     const FormSpec& layout_;
+    bool taskbarButton_ = false;
     HWND window_ = nullptr;
     HWND activeControl_ = nullptr;
-    HICON icon_ = nullptr;
+    HICON icon_ = nullptr;       // the image control's
+    HICON bigIcon_ = nullptr;    // the window's, for the taskbar and Alt+Tab
+    HICON smallIcon_ = nullptr;  // the window's, for its caption
     PageSwitcher pages_;
 };

@@ -15,6 +15,10 @@ public:
     bool Present() const { return tabs_ != nullptr; }
 
     void Select(int index);
+    // The page control's or its sheets' size changed.
+    void FitToTabs() {
+        if (Present()) ClipTabsAroundSheets();
+    }
     // The user clicked a tab or moved with the arrow keys on the tabs.
     void TabChanged();
     // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the form: the next or previous

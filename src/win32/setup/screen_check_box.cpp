@@ -34,6 +34,15 @@ void TScreenCheckBox::SetFontColor(TColor color) {
     InvalidateRect(window_, nullptr, FALSE);
 }
 
+void TScreenCheckBox::Rescale(const Bounds& bounds, HFONT font, int dpi) {
+    font_ = font;
+    dpi_ = dpi;
+    SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SetWindowPos(window_, nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, FALSE);
+}
+
 void TScreenCheckBox::Draw(const DRAWITEMSTRUCT& item) const {
     HDC dc = item.hDC;
     const RECT& bounds = item.rcItem;

@@ -28,6 +28,8 @@ public:
     void SetFontColor(TColor color);
 
     void Draw(const DRAWITEMSTRUCT& item) const;
+    // Another place, size and font, for another DPI.
+    void Rescale(const Bounds& bounds, HFONT font, int dpi);
 
     std::function<void(TScreenCheckBox&)> OnClick;
 

@@ -22,18 +22,18 @@ std::string ControlText(HWND control) {
 
 }  // namespace
 
-TSetupDlg::TSetupDlg(HWND owner) : TModalForm(owner, SetupDlgForm()) { CreateHandle(); }
+// Configuration mode shows no other window: the dialog stands for the
+// program on the taskbar, with a button of its own.
+TSetupDlg::TSetupDlg(HWND owner) : TModalForm(owner, SetupDlgForm()) { CreateHandle(Taskbar::Button); }
 
 TSetupDlg::~TSetupDlg() { DestroyHandle(); }
 
 void TSetupDlg::FormCreate() {
-    const FormControl& box = *Controls.Find("Box");
-    const int boxWidth = box.Layout->Rect.Width;
-    HFONT font = Fonts.Get(ScreenBoxFont.Name, FontHeightForPoints(ScreenBoxFont.Points, Dpi), ScreenBoxFont.Bold);
+    HWND box = Controls.Handle("Box");
+    HFONT font = ScreenBoxFontNow();
     const ScreenChecks checked = ChecksFromModes(Options->Modes);
     for (int screen = 1; screen <= ScreenCount; ++screen) {
-        const Bounds bounds = ScaleToDpi(ScreenBoxBounds(screen, boxWidth), Dpi);
-        auto check = std::make_unique<TScreenCheckBox>(box.Handle, FirstScreenBoxId + screen, bounds,
+        auto check = std::make_unique<TScreenCheckBox>(box, FirstScreenBoxId + screen, ScreenBoxPlace(screen),
                                                        ScreenBoxCaption(ScreenNames[screen - 1]), font, Dpi);
         check->SetChecked(checked[screen - 1]);
         check->SetFontColor(ScreenBoxColor(check->Checked()));
@@ -43,13 +43,25 @@ void TSetupDlg::FormCreate() {
     }
     // The boxes are the scroll box's only children, so they follow each
     // other in tab order and All and None come after them.
-    FitScrollRange(box.Handle);
+    FitScrollRange(box);
     SetActiveControl(Boxes[0]->Handle());
 
     SetWindowTextA(Controls.Handle("EText"), Options->Location.c_str());
     SetWindowTextA(Controls.Handle("ERank"), Options->Rank.c_str());
     SetWindowTextA(Controls.Handle("EName"), Options->Name.c_str());
     SetWindowTextA(Controls.Handle("ESecLoc"), Options->Security.c_str());
+}
+
+// The check boxes are laid out from the top of the scroll box at the new
+// DPI; the box then scrolls back to the same share of its contents.
+void TSetupDlg::FormDpiChanged(int oldDpi) {
+    HWND box = Controls.Handle("Box");
+    const int position = ScrollBoxPosition(box);
+    ScrollBoxTo(box, 0);
+    HFONT font = ScreenBoxFontNow();
+    for (int screen = 1; screen <= ScreenCount; ++screen) Boxes[screen - 1]->Rescale(ScreenBoxPlace(screen), font, Dpi);
+    FitScrollRange(box);
+    ScrollBoxTo(box, MulDivRound(position, Dpi, oldDpi));
 }
 
 void TSetupDlg::FormCloseQuery(bool& canClose) {
@@ -88,6 +100,15 @@ void TSetupDlg::NoneBtnClick() {
 void TSetupDlg::AboutBtnClick() {
     TAboutForm AboutForm(Handle());
     AboutForm.ShowModal();
+}
+
+HFONT TSetupDlg::ScreenBoxFontNow() {
+    return Fonts.Get(ScreenBoxFont.Name, FontHeightForPoints(ScreenBoxFont.Points, Dpi), ScreenBoxFont.Bold);
+}
+
+// Where the check box of a screen lies in the scroll box when it is not scrolled.
+Bounds TSetupDlg::ScreenBoxPlace(int screen) const {
+    return ScaleToDpi(ScreenBoxBounds(screen, Controls.Find("Box")->Layout->Rect.Width), Dpi);
 }
 
 TScreenCheckBox* TSetupDlg::BoxWithId(int id) const {

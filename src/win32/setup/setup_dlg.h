@@ -23,6 +23,7 @@ protected:
     void FormCloseQuery(bool& canClose) override;
     void ControlCommand(int id, int code) override;
     bool DrawItem(const DRAWITEMSTRUCT& item) override;
+    void FormDpiChanged(int oldDpi) override;
 
 private:
     void ScreenBoxClick(TScreenCheckBox& sender);
@@ -30,6 +31,8 @@ private:
     void NoneBtnClick();
     void AboutBtnClick();
 
+    HFONT ScreenBoxFontNow();
+    Bounds ScreenBoxPlace(int screen) const;
     TScreenCheckBox* BoxWithId(int id) const;
     ScreenChecks CheckedBoxes() const;
     SetupTexts EnteredTexts() const;

@@ -1,13 +1,16 @@
 // Test helper: finds the saver's main window and sends it the messages named
 // on the command line, printing what it found and what each message returned.
 //
-// Usage: sendmsg [--post] [--class NAME] ACTION...
+// Usage: sendmsg [--post] [--class NAME | --caption TEXT] ACTION...
 //   find                 only report the window
 //   screensave           WM_SYSCOMMAND with SC_SCREENSAVE
 //   syscommand CODE      WM_SYSCOMMAND with CODE (decimal or 0x hex)
 //   close                WM_CLOSE
 //   endsession           WM_QUERYENDSESSION, then WM_ENDSESSION carrying its answer
 //   displaychange W H    WM_DISPLAYCHANGE for a W x H screen of 24 bits per pixel
+//   dpichanged DPI W H   WM_DPICHANGED to DPI, suggesting the window's place with a
+//                        W x H client area (its frame kept as it is now); the
+//                        suggested rectangle is written into the window's process
 // Messages are sent and their results printed; --post posts them instead.
 // Before each message it prints the wall-clock time as Unix seconds, so that a
 // test can time what follows from the moment the message went out.
@@ -27,6 +30,7 @@ const UINT SendTimeoutMs = 10000;
 struct Options {
     bool post = false;
     std::string windowClass = "TMainForm";
+    std::string caption;  // finds the window by caption when given
     std::vector<std::string> actions;
 };
 
@@ -36,6 +40,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.post = true;
         } else if (std::strcmp(argv[i], "--class") == 0 && i + 1 < argc) {
             options.windowClass = argv[++i];
+        } else if (std::strcmp(argv[i], "--caption") == 0 && i + 1 < argc) {
+            options.caption = argv[++i];
         } else {
             options.actions.push_back(argv[i]);
         }
@@ -93,6 +99,41 @@ bool endSession(const Options& options, HWND window) {
                    mayEnd ? TRUE : FALSE, 0);
 }
 
+// The window's place for a client area of width x height, its frame as it is now.
+RECT suggestedRect(HWND window, long width, long height) {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    const long frameWidth = (outer.right - outer.left) - client.right;
+    const long frameHeight = (outer.bottom - outer.top) - client.bottom;
+    return {outer.left, outer.top, outer.left + width + frameWidth, outer.top + height + frameHeight};
+}
+
+// WM_DPICHANGED carries a pointer to the suggested rectangle, which the system
+// does not copy between processes: it goes into the window's process first.
+bool dpiChanged(const Options& options, HWND window, long dpi, long width, long height) {
+    const RECT suggested = suggestedRect(window, width, height);
+    std::printf("suggesting %ld,%ld %ldx%ld\n", suggested.left, suggested.top, suggested.right - suggested.left,
+                suggested.bottom - suggested.top);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = process ? VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    if (!remote || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        std::printf("cannot write the rectangle into process %lu (error %lu)\n", processId, GetLastError());
+        if (process) CloseHandle(process);
+        return false;
+    }
+    char what[64];
+    std::snprintf(what, sizeof what, "WM_DPICHANGED %ld", dpi);
+    const WORD value = static_cast<WORD>(dpi);
+    const bool sent = deliver(options, window, what, WM_DPICHANGED, MAKEWPARAM(value, value),
+                              reinterpret_cast<LPARAM>(remote));
+    if (!options.post) VirtualFreeEx(process, remote, 0, MEM_RELEASE);  // a posted message still needs it
+    CloseHandle(process);
+    return sent;
+}
+
 // Runs actions[index] (taking its operands too); returns false when it failed.
 bool runAction(const Options& options, HWND window, size_t& index) {
     const std::string& action = options.actions[index];
@@ -123,6 +164,12 @@ bool runAction(const Options& options, HWND window, size_t& index) {
         return deliver(options, window, "WM_DISPLAYCHANGE", WM_DISPLAYCHANGE, 24,
                        MAKELPARAM(static_cast<WORD>(width), static_cast<WORD>(height)));
     }
+    if (action == "dpichanged") {
+        long dpi = operand();
+        long width = operand();
+        long height = operand();
+        return dpiChanged(options, window, dpi, width, height);
+    }
     std::printf("unknown action %s\n", action.c_str());
     std::exit(1);
 }
@@ -132,13 +179,17 @@ bool runAction(const Options& options, HWND window, size_t& index) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::printf("usage: sendmsg [--post] [--class NAME] find|screensave|syscommand CODE|close|"
-                    "endsession|displaychange W H ...\n");
+        std::printf("usage: sendmsg [--post] [--class NAME | --caption TEXT] find|screensave|syscommand CODE|"
+                    "close|endsession|displaychange W H|dpichanged DPI W H ...\n");
         return 1;
     }
-    HWND window = FindWindowA(options.windowClass.c_str(), nullptr);
+    HWND window = options.caption.empty() ? FindWindowA(options.windowClass.c_str(), nullptr)
+                                          : FindWindowA(nullptr, options.caption.c_str());
     if (!window) {
-        std::printf("no window of class \"%s\"\n", options.windowClass.c_str());
+        if (options.caption.empty())
+            std::printf("no window of class \"%s\"\n", options.windowClass.c_str());
+        else
+            std::printf("no window with the caption \"%s\"\n", options.caption.c_str());
         return 2;
     }
     reportWindow(window);

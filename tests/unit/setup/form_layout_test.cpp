@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -192,9 +193,41 @@ TEST(AboutBoxLayout, OkClosesWithEnterAndEscape) {
     EXPECT_EQ(form.Find("Image1")->Rect, (Bounds{8, 80, 33, 33}));
 }
 
-TEST(AboutBoxLayout, ShowsTheProjectVersion) {
-    const std::string caption(AboutBoxForm().Find("Label8")->Caption);
-    EXPECT_EQ(caption, "Version " + std::string(PROJECT_VERSION_FOR_TESTS) + ", 2026");
+// The box stands on its own: everything a user needs is in it, nothing
+// points to files that come only with the sources.
+TEST(AboutBoxLayout, NameVersionDescriptionAndTeamInPanelOrder) {
+    const FormSpec& form = AboutBoxForm();
+    std::vector<std::string_view> texts;
+    for (const ControlSpec& control : form.Controls) {
+        if (control.Kind != ControlKind::Label) continue;
+        EXPECT_EQ(control.Parent, "Panel1") << control.Name;
+        EXPECT_EQ(control.Caption.find("README"), std::string_view::npos) << control.Name;
+        EXPECT_EQ(control.Caption.find("see "), std::string_view::npos) << control.Name;
+        texts.push_back(control.Caption);
+    }
+    const ControlSpec& version = *form.Find(AboutVersionLabel);
+    EXPECT_EQ(version.Kind, ControlKind::Label);
+    EXPECT_EQ(version.Rect, (Bounds{64, 112, 0, 0}));
+    EXPECT_TRUE(version.Font.Bold);
+    EXPECT_EQ(form.Find("Label5")->Caption, "Orvane Kestrune");
+    EXPECT_EQ(form.Find("Label5")->Rect, (Bounds{64, 96, 0, 0}));
+    EXPECT_EQ(form.Find("Label3")->Rect, (Bounds{8, 48, 0, 0}));
+    EXPECT_TRUE(form.Find("Label3")->Font.Bold);
+    const auto team = std::find(texts.begin(), texts.end(), "The Orvane Kestrune team");
+    ASSERT_NE(team, texts.end());
+}
+
+// Lines go down the panel in table order, headings left of what they head.
+TEST(AboutBoxLayout, LinesInReadingOrder) {
+    int lastTop = -1;
+    for (const ControlSpec& control : AboutBoxForm().Controls) {
+        if (control.Kind != ControlKind::Label) continue;
+        EXPECT_GT(control.Rect.Top, lastTop) << control.Name;
+        lastTop = control.Rect.Top;
+        if (control.Font.Underline) {
+            EXPECT_EQ(control.Rect.Left, 48) << control.Name;
+        }
+    }
 }
 
 }  // namespace
