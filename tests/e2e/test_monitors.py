@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""The saver on two monitors (Xorg with the dummy driver, Xinerama, see
+xorg_dummy.py): the primary monitor shows the saver as on one monitor, the
+second is black with the pointer hidden over it for the whole run, and a
+mouse movement, a button or a key there ends the saver."""
+
+import scenario
+from image import BLACK, WHITE
+from saver_screen import SETTLE_SECONDS, expect_clean_exit, expect_running_for
+from scenario import expect
+from screen_play import PlaySession, only_screen, pointer_visible, saver_profile, wait_for_screen
+from support import wait_until
+from xorg_dummy import WINE_REGISTRY, DummyXorg
+
+PRIMARY = (1024, 768, 0, 0)
+SECOND = (800, 600, 1024, 0)
+SECOND_REGION = (1024, 0, 800, 600)
+ON_SECOND = (1400, 300)
+RED_ALERT = 5
+
+
+class TwoMonitorSession(PlaySession):
+    def __init__(self):
+        super().__init__(width=1824, height=768, managed_windows=False)
+
+    def make_xserver(self):
+        return DummyXorg([PRIMARY, SECOND], self.workdir, self._log("xorg.log"))
+
+    def _warm_up_wine(self):
+        with open(f"{self.prefix}/user.reg", "a", encoding="ascii") as registry:
+            registry.write(WINE_REGISTRY)
+        super()._warm_up_wine()
+
+
+def primary(shot):
+    return shot.crop((0, 0, PRIMARY[0], PRIMARY[1]))
+
+
+def second_black(session):
+    shot = session.screenshot("second-black")
+    return shot if shot.all_equal(BLACK, SECOND_REGION) else None
+
+
+def start_on_second(session):
+    """Starts the saver with the pointer resting on the second monitor; waits
+    until the second monitor has gone black."""
+    session.write_win_ini(saver_profile(only_screen(RED_ALERT)))
+    session.mousemove(*ON_SECOND)
+    before = session.screenshot("before-start")
+    expect(before.all_equal(WHITE, SECOND_REGION), "the second monitor is not white before the saver: "
+           + before.describe(SECOND_REGION))
+    session.start("/s")
+    return wait_until(lambda: second_black(session), 45, "the second monitor to go black")
+
+
+@scenario.scenario
+def second_monitor_covered_and_movement_there_ends():
+    with TwoMonitorSession() as s:
+        start_on_second(s)
+        expect(not pointer_visible(s), "the pointer shows over the second monitor")
+        expect_running_for(s, SETTLE_SECONDS, "the pointer rests on the second monitor")
+        shot = wait_for_screen(s, RED_ALERT)
+        expect(shot.all_equal(BLACK, SECOND_REGION),
+               "the second monitor is not black while the first screen plays: " + shot.describe(SECOND_REGION))
+        expect(not pointer_visible(s), "the pointer shows over the second monitor while a screen plays")
+        s.mousemove(ON_SECOND[0] + 1, ON_SECOND[1])
+        expect_clean_exit(s, "the pointer moved by one pixel over the second monitor")
+        wait_until(lambda: pointer_visible(s), 10, "the pointer to show again", interval=0.2)
+        after = s.screenshot("after-exit")
+        expect(after.all_equal(WHITE, SECOND_REGION), "the second monitor did not come back: "
+               + after.describe(SECOND_REGION))
+
+
+@scenario.scenario
+def button_or_key_over_second_monitor_ends():
+    with TwoMonitorSession() as s:
+        for what, give in (("button", lambda: s.click(1)), ("key", lambda: s.key("a"))):
+            start_on_second(s)
+            expect_running_for(s, SETTLE_SECONDS, "nothing was pressed yet")
+            give()
+            expect_clean_exit(s, f"a {what} was pressed with the pointer over the second monitor")
+            expect(s.mouse_location() == ON_SECOND, "the pointer moved")
+
+
+if __name__ == "__main__":
+    scenario.main()
