@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The saver on two monitors (Xorg with the dummy driver, Xinerama, see
 xorg_dummy.py): the primary monitor shows the saver as on one monitor, the
-second is black with the pointer hidden over it for the whole run, and a
-mouse movement, a button or a key there ends the saver."""
+second is black with the pointer hidden over it for the whole run, also
+after a display change, and a mouse movement, a button or a key there ends
+the saver."""
 
 import scenario
 from image import BLACK, WHITE
@@ -32,10 +33,6 @@ class TwoMonitorSession(PlaySession):
         super()._warm_up_wine()
 
 
-def primary(shot):
-    return shot.crop((0, 0, PRIMARY[0], PRIMARY[1]))
-
-
 def second_black(session):
     shot = session.screenshot("second-black")
     return shot if shot.all_equal(BLACK, SECOND_REGION) else None
@@ -53,6 +50,20 @@ def start_on_second(session):
     return wait_until(lambda: second_black(session), 45, "the second monitor to go black")
 
 
+def expect_display_change_keeps_one_cover(session):
+    """A display change makes the saver list the monitors again: the same two
+    give the same windows, none lost and none doubled."""
+    windows = session.visible_windows()
+    done = session.sendmsg("displaychange", str(PRIMARY[0]), str(PRIMARY[1]))
+    expect(done.returncode == 0, f"sendmsg displaychange failed: {done.stdout.strip()}")
+    expect_running_for(session, SETTLE_SECONDS, "the display changed")
+    expect(sorted(session.visible_windows()) == sorted(windows),
+           f"the saver's windows changed from {windows} to {session.visible_windows()}")
+    shot = session.screenshot("after-display-change")
+    expect(shot.all_equal(BLACK, SECOND_REGION),
+           "the second monitor is not black after the display change: " + shot.describe(SECOND_REGION))
+
+
 @scenario.scenario
 def second_monitor_covered_and_movement_there_ends():
     with TwoMonitorSession() as s:
@@ -60,9 +71,12 @@ def second_monitor_covered_and_movement_there_ends():
         expect(not pointer_visible(s), "the pointer shows over the second monitor")
         expect_running_for(s, SETTLE_SECONDS, "the pointer rests on the second monitor")
         shot = wait_for_screen(s, RED_ALERT)
+        window = s.sendmsg("find").stdout
+        expect("visible 1 rect 0,0 1024x768" in window, f"the saver's window is not the primary monitor: {window}")
         expect(shot.all_equal(BLACK, SECOND_REGION),
                "the second monitor is not black while the first screen plays: " + shot.describe(SECOND_REGION))
         expect(not pointer_visible(s), "the pointer shows over the second monitor while a screen plays")
+        expect_display_change_keeps_one_cover(s)
         s.mousemove(ON_SECOND[0] + 1, ON_SECOND[1])
         expect_clean_exit(s, "the pointer moved by one pixel over the second monitor")
         wait_until(lambda: pointer_visible(s), 10, "the pointer to show again", interval=0.2)
