@@ -29,10 +29,13 @@ void TCoverWindows::Cover(const std::vector<Rect>& areas, HWND mainWindow) {
     while (windows_.size() < areas.size()) windows_.push_back(CreateCover());
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const Rect& area = areas[i];
-        // Below the main window, so that it stays whole where a cover overlaps it.
-        SetWindowPos(windows_[i], mainWindow, area.left, area.top, area.right - area.left, area.bottom - area.top,
+        SetWindowPos(windows_[i], HWND_TOPMOST, area.left, area.top, area.right - area.left, area.bottom - area.top,
                      SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
+    // Then the main window back above them all, where a cover overlaps it.
+    // Wine stacks a window only when its order really changes, and lowering
+    // a cover below the main window left the cover on top in X.
+    if (!areas.empty()) SetWindowPos(mainWindow, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Topmost, without a taskbar button, and never activated: the main window

@@ -23,8 +23,8 @@ public:
     TCoverWindows(const TCoverWindows&) = delete;
     TCoverWindows& operator=(const TCoverWindows&) = delete;
 
-    // One window per area (screen coordinates), placed just below `mainWindow`;
-    // windows left over from an earlier call are moved or destroyed.
+    // One window per area (screen coordinates), below `mainWindow`; windows
+    // left over from an earlier call are moved or destroyed.
     void Cover(const std::vector<Rect>& areas, HWND mainWindow);
 
 private:

@@ -18,14 +18,25 @@ SECOND = (800, 600, 1024, 0)
 SECOND_REGION = (1024, 0, 800, 600)
 ON_SECOND = (1400, 300)
 RED_ALERT = 5
+OFFLINE = 1
+# A second monitor over the primary's lower right quarter and beyond.
+OVERLAPPING = (800, 600, 512, 384)
+ON_OVERLAPPING = (1200, 900)
+OVERLAP = (512, 384, 512, 384)
+OVERLAPPING_OUTSIDE = [(1024, 384, 288, 600), (512, 768, 512, 216)]
+# The offline picture is white over much of the primary's lower right quarter.
+OVERLAP_WHITE = 10000
 
 
 class TwoMonitorSession(PlaySession):
-    def __init__(self):
-        super().__init__(width=1824, height=768, managed_windows=False)
+    def __init__(self, second=SECOND):
+        width, height, x, y = second
+        super().__init__(width=max(PRIMARY[0], x + width), height=max(PRIMARY[1], y + height),
+                         managed_windows=False)
+        self.second = second
 
     def make_xserver(self):
-        return DummyXorg([PRIMARY, SECOND], self.workdir, self._log("xorg.log"))
+        return DummyXorg([PRIMARY, self.second], self.workdir, self._log("xorg.log"))
 
     def _warm_up_wine(self):
         with open(f"{self.prefix}/user.reg", "a", encoding="ascii") as registry:
@@ -94,6 +105,28 @@ def button_or_key_over_second_monitor_ends():
             give()
             expect_clean_exit(s, f"a {what} was pressed with the pointer over the second monitor")
             expect(s.mouse_location() == ON_SECOND, "the pointer moved")
+
+
+@scenario.scenario
+def main_window_stays_above_an_overlapping_monitor():
+    """A second monitor that overlaps the primary in part is covered whole,
+    and the saver's pictures still show where the two overlap."""
+    with TwoMonitorSession(second=OVERLAPPING) as s:
+        s.write_win_ini(saver_profile(only_screen(OFFLINE)))
+        s.mousemove(*ON_OVERLAPPING)
+        s.start("/s")
+        def outside_primary_black():
+            image = s.screenshot("overlapping-black")
+            return image if all(image.all_equal(BLACK, part) for part in OVERLAPPING_OUTSIDE) else None
+
+        # Once the saver covers the screens, white on the primary is the offline picture.
+        wait_until(outside_primary_black, 45, "the overlapping monitor's own part to go black")
+        shot = wait_for_screen(s, OFFLINE, size=PRIMARY[:2])
+        expect(shot.count(WHITE, OVERLAP) >= OVERLAP_WHITE,
+               "the offline picture does not show where the monitors overlap: " + shot.describe(OVERLAP))
+        expect(outside_primary_black(), "the overlapping monitor's own part is not black while the picture shows")
+        s.mousemove(ON_OVERLAPPING[0], ON_OVERLAPPING[1] + 1)
+        expect_clean_exit(s, "the pointer moved by one pixel over the overlapping monitor")
 
 
 if __name__ == "__main__":
