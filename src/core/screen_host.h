@@ -3,19 +3,13 @@
 
 #include "colors.h"
 #include "page.h"
+#include "rect.h"
 
 class TOptions;
 
 struct ClockTime {
     int hour = 0;    // 0..23
     int minute = 0;  // 0..59
-};
-
-struct Rect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const Rect& o) const {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
 };
 
 // What a screen may do with the saver window. The Win32 main window

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "display_monitors.h"
+#include "monitor_cover.h"
 #include "offline_image.h"
 #include "opts_win.h"
 #include "run_mode.h"
@@ -33,6 +35,7 @@ TMainForm::TMainForm(TApplication& application)
       MainTimer(MainTimerId, [this] { MainTimerTimer(); }) {}
 
 TMainForm::~TMainForm() {
+    covers_.reset();
     surface_.reset();
     if (OfflineImage) DeleteObject(OfflineImage);
     if (window_) DestroyWindow(window_);
@@ -110,6 +113,16 @@ void TMainForm::SaverSetUp() {
     UpdateWindow(window_);
     GetCursorPos(&StartCursorPos);
     mouseMoveAttached_ = true;
+    covers_ = std::make_unique<TCoverWindows>(
+        instance_, TCoverWindows::Triggers{[this] { FormKeyDown(); }, [this] { FormMouseDown(); },
+                                           [this](int x, int y) { FormMouseMove(x, y); }});
+    CoverOtherMonitors();
+}
+
+// Every monitor but the primary gets a black window of its own; the main
+// window stays alone over the primary.
+void TMainForm::CoverOtherMonitors() {
+    covers_->Cover(MonitorsToCover(Rect{0, 0, width_, height_}, DisplayMonitors()), window_);
 }
 
 // The screen's resolution changed while the saver runs: cover the new screen
@@ -126,7 +139,12 @@ void TMainForm::ScreenSizeChanged() {
         DeleteObject(OfflineImage);
         OfflineImage = PrepareOfflineImage(width_, height_, Options->Location);
     }
-    surface_->ClearScreen();
+    // The intro keeps its panel until the start timer fires: repaint the
+    // black window and the panel; once screens play, they own the window.
+    if (InIntro())
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    else
+        surface_->ClearScreen();
 }
 
 void TMainForm::MainTimerTimer() {
@@ -230,6 +248,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DISPLAYCHANGE:
         ScreenSizeChanged();
+        if (!terminating_) CoverOtherMonitors();
         return 0;
     case WM_SETCURSOR:
         SetCursor(nullptr);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "application.h"
+#include "cover_windows.h"
 #include "page_surface.h"
 #include "intro_panel.h"
 #include "screen_host.h"
@@ -59,6 +60,8 @@ private:
     void SaverSetUp();
     bool AnotherSaverIsRunning();
     void ScreenSizeChanged();
+    void CoverOtherMonitors();
+    bool InIntro() const { return MainTimer.Enabled(); }
     void EndSaver();       // what every exit trigger does
     void CloseRequest();   // close, logoff or shutdown while the saver runs
 
@@ -66,6 +69,7 @@ private:
     HINSTANCE instance_ = nullptr;
     HWND window_ = nullptr;
     std::unique_ptr<TPageSurface> surface_;
+    std::unique_ptr<TCoverWindows> covers_;  // over the other monitors
     TIntroPanel AboutPanel;
     TTimer Timer;
     TTimer MainTimer;

@@ -61,7 +61,7 @@ class Session:
         os.makedirs(self.shots_dir)
         try:
             copy_prefix_template(required_path("ORVANE_PREFIX_TEMPLATE"), self.prefix)
-            self.xserver = XServer(self.width, self.height, self.depth, self._log("xvfb.log"))
+            self.xserver = self.make_xserver()
             display = self.xserver.start()
             self.env = dict(os.environ, WINEPREFIX=self.prefix, DISPLAY=display, **WINE_SETTINGS)
             self._warm_up_wine()
@@ -79,6 +79,9 @@ class Session:
                 print(f"(no screenshot at failure: {shot_error})")
         self._clean_up(failed)
         return False
+
+    def make_xserver(self):
+        return XServer(self.width, self.height, self.depth, self._log("xvfb.log"))
 
     def _warm_up_wine(self):
         """Starts the prefix's wineserver and Wine's own services before the saver,

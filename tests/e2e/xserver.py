@@ -24,8 +24,7 @@ class XServer:
         read_end, write_end = os.pipe()
         with open(self.log_path, "ab") as log:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.geometry,
-                 "-wr", "-nolisten", "tcp", "-noreset"],
+                self.command(write_end),
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=dies_with_parent(signal.SIGTERM))
         os.close(write_end)
@@ -35,6 +34,10 @@ class XServer:
             os.close(read_end)
         self.display = f":{number}"
         return self.display
+
+    def command(self, display_fd):
+        return ["Xvfb", "-displayfd", str(display_fd), "-screen", "0", self.geometry,
+                "-wr", "-nolisten", "tcp", "-noreset"]
 
     def _read_display_number(self, fd, timeout):
         text = b""
