@@ -3,7 +3,9 @@
 #  (a) the share of one core the saver process uses while it plays one
 #      screen (the red alert) for 20 s on a 1024 x 768 virtual screen;
 #  (b) the time of one full ShowPage at 1024 x 768 and 3840 x 2160, beside
-#      the same GDI calls made directly (bench/page_bench.cpp);
+#      the same GDI calls made directly (bench/page_bench.cpp), and of
+#      PrepareOfflineImage at 1024 x 768, 3840 x 2160 and 7680 x 4320
+#      (bench/offline_bench.cpp);
 #  (c) the saver's resident memory at the start and after N minutes of all
 #      screens.
 # Usage: bench/run.sh [N]   (minutes for (c), default 1)
@@ -26,6 +28,7 @@ cmake -S bench -B build/bench-$preset -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$toolch
 cmake --build build/bench-$preset -j2 >/dev/null
 saver="$PWD/build/$preset/OrvaneKestrune.scr"
 page_bench="$PWD/build/bench-$preset/orvane_page_bench.exe"
+offline_bench="$PWD/build/bench-$preset/orvane_offline_bench.exe"
 
 export WINEPREFIX="$PWD/build/bench-wine-prefix-$preset" WINEARCH=$preset WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
@@ -116,10 +119,13 @@ echo "  beside it, wineserver (timers, messages): $(share $((server_after - serv
      "Xvfb (the virtual screen): $(share $((xvfb_after - xvfb_before)))"
 stop_saver
 echo
-echo "(b) Drawing one page"
+echo "(b) Drawing one page; making the offline picture"
 "$wine" "$page_bench" >"$work/page_bench.txt" 2>/dev/null
 "$WINESERVER" -w
 cat "$work/page_bench.txt"
+"$wine" "$offline_bench" >"$work/offline_bench.txt" 2>/dev/null
+"$WINESERVER" -w
+cat "$work/offline_bench.txt"
 
 echo
 echo "(c) Resident memory while all screens play (Modes=XXXXXXXXXXXXX)"

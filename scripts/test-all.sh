@@ -15,8 +15,9 @@ for preset in native sanitize fuzz x11 win32 $([ $wine_preset = win64 ] && echo 
     cmake --build --preset "$preset" -j2
 done
 
+# The win32 preset always runs: its size check needs no Wine.
 status=0
-for preset in native sanitize fuzz x11 $wine_preset; do
+for preset in native sanitize fuzz x11 win32 $([ $wine_preset = win64 ] && echo win64); do
     echo "== ctest --preset $preset"
     ctest --preset "$preset" || status=1
 done

@@ -1,7 +1,5 @@
 #include "screens/screen_texts.h"
 
-#include <cstdio>
-
 namespace {
 
 // k in decimal, right-aligned in a field of two characters.
@@ -11,9 +9,12 @@ std::string RightAligned2(int k) {
     return text;
 }
 
+// value in decimal, zero-padded to two characters, as printf's "%02d" writes it.
+// Built from std::to_string: the printf family would bring a whole formatter
+// into the program for this one number.
 std::string TwoDigits(int value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%02d", value);
+    std::string text = std::to_string(value);
+    if (text.size() < 2) text.insert(0, 1, '0');
     return text;
 }
 
