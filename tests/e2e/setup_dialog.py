@@ -85,6 +85,20 @@ class ScreenBox:
         return f"mixed(mark {self.check_mark}, teal {self.teal}, silver {self.silver})"
 
 
+def start_setup(session, *args):
+    """Starts configuration mode ("/c" unless told otherwise) with the pointer out
+    of the way; returns the dialog's X window once it is mapped."""
+    session.mousemove(5, 5)
+    session.start(*(args or ("/c",)))
+
+    def dialog_up():
+        if not session.running():
+            raise Failure(f"the program ended (exit code {session.returncode}) without a Setup dialog")
+        return visible(session, SETUP_CAPTION)
+
+    return wait_until(dialog_up, DIALOG_TIMEOUT, f'the dialog "{SETUP_CAPTION}"')[0]
+
+
 class SetupDialog:
     """The running Setup dialog of one session."""
 
@@ -97,19 +111,10 @@ class SetupDialog:
     @classmethod
     def open(cls, session, *args):
         """Starts configuration mode and waits until the dialog shows its boxes."""
-        session.mousemove(5, 5)
-        session.start(*(args or ("/c",)))
-
-        def dialog_up():
-            if not session.running():
-                raise Failure(f"the program ended (exit code {session.returncode}) without a Setup dialog")
-            return visible(session, SETUP_CAPTION)
-
-        window = wait_until(dialog_up, DIALOG_TIMEOUT, f'the dialog "{SETUP_CAPTION}"')[0]
-        dialog = cls(session, window)
+        dialog = cls(session, start_setup(session, *args))
         dialog.wait_for(lambda boxes: all(not b.state.startswith("mixed") for b in boxes),
                         "the thirteen check boxes drawn")
-        session.focus(window)
+        session.focus(dialog.window)
         return dialog
 
     def to_screen(self, x, y):

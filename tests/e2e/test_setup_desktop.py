@@ -11,13 +11,12 @@ from harness import Session, wait_until
 from saver_screen import EXIT_TIMEOUT, end_with_key, expect_clean_exit, start_saver
 from scenario import Failure, expect
 from support import required_path
-from setup_dialog import ABOUT_CAPTION, SETUP_CAPTION, SILVER, TEAL, profile_section, settle, visible
+from setup_dialog import ABOUT_CAPTION, SETUP_CAPTION, SILVER, TEAL, profile_section, settle, start_setup, visible
 from window_probe import cut_off_texts, icon_differences, probe, program_icon, x_icons, x_properties
 
 SETUP_CLIENT_144 = (756, 527)  # 504 x 351 at 96 DPI
 ABOUT_CLIENT_144 = (432, 477)  # 288 x 318
 CLEAN_MARGIN = {96: 2, 144: 3}  # pixels a text keeps from the edge that would cut it
-DIALOG_TIMEOUT = 45
 AQUA = (0, 255, 255)           # the read-out lines of the program's icon
 
 
@@ -53,15 +52,7 @@ def boxes_show(image, state, wanted):
 
 def open_setup(session, *args):
     """Starts configuration mode; returns the dialog's X window once its boxes are drawn."""
-    session.mousemove(5, 5)
-    session.start(*(args or ("/c",)))
-
-    def dialog_up():
-        if not session.running():
-            raise Failure(f"the program ended (exit code {session.returncode}) without a Setup dialog")
-        return visible(session, SETUP_CAPTION)
-
-    window = wait_until(dialog_up, DIALOG_TIMEOUT, f'the dialog "{SETUP_CAPTION}"')[0]
+    window = start_setup(session, *args)
     wait_until(lambda: boxes_show(session.screenshot("setup"), probe(session, caption=SETUP_CAPTION), "teal"),
                30, "the thirteen screen boxes drawn in teal")
     return window
@@ -101,6 +92,16 @@ def click_control(session, state, cls, text):
 def open_about(session, setup_state):
     click_control(session, setup_state, "Button", "About...")
     return wait_until(lambda: visible(session, ABOUT_CAPTION), 20, f'the box "{ABOUT_CAPTION}"')[0]
+
+
+def close_about_then_dialog(session, about_window, window):
+    """Escape in the About box, then Escape in the dialog, which must then end."""
+    session.focus(about_window)
+    session.key("Escape")
+    wait_until(lambda: not visible(session, ABOUT_CAPTION), 20, "the About box to close")
+    session.focus(window)
+    session.key("Escape")
+    expect_clean_exit(session, "Escape was pressed in the dialog", timeout=EXIT_TIMEOUT)
 
 
 # Wine's bitmap "MS Sans Serif" (fonts-wine) has strikes of 8, 10 and 12 points
@@ -185,12 +186,7 @@ def dialog_is_a_plain_window_on_the_taskbar():
                f"the About box has a taskbar button of its own: {about_props}")
         expect_version_shown(s, about)
         expect_texts_whole(s, ABOUT_CAPTION, 96, "the About box")
-        s.focus(about_window)
-        s.key("Escape")
-        wait_until(lambda: not visible(s, ABOUT_CAPTION), 20, "the About box to close")
-        s.focus(window)
-        s.key("Escape")
-        expect_clean_exit(s, "Escape was pressed in the dialog", timeout=EXIT_TIMEOUT)
+        close_about_then_dialog(s, about_window, window)
         expect(s.read_win_ini() == b"", "closing with Escape wrote to WIN.INI")
 
 
@@ -263,12 +259,7 @@ def start_at_144_dpi_shows_every_text_whole():
         expect(about.client[2:] == ABOUT_CLIENT_144, f"the About box's client area is {about.client[2:]}")
         expect_version_shown(s, about)
         expect_texts_whole(s, ABOUT_CAPTION, 144, "the About box")
-        s.focus(about_window)
-        s.key("Escape")
-        wait_until(lambda: not visible(s, ABOUT_CAPTION), 20, "the About box to close")
-        s.focus(window)
-        s.key("Escape")
-        expect_clean_exit(s, "Escape was pressed in the dialog", timeout=EXIT_TIMEOUT)
+        close_about_then_dialog(s, about_window, window)
 
 
 @scenario.scenario
