@@ -11,6 +11,7 @@
 
 #include "offline_image.h"
 #include "page_font.h"
+#include "qpc_seconds.h"
 
 namespace {
 
@@ -22,17 +23,6 @@ struct ScreenSize {
 
 const ScreenSize Sizes[] = {{1024, 768, 21}, {3840, 2160, 11}, {7680, 4320, 7}};
 const char* const Location = "COMMAND  CENTER";
-
-double Seconds() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart / frequency;
-}
 
 // Milliseconds of one PrepareOfflineImage, GDI's queue flushed; the picture
 // is deleted outside the timing.

@@ -8,31 +8,12 @@
 #include <functional>
 #include <vector>
 
-#include "page.h"
+#include "bench_pages.h"
 #include "page_font.h"
 #include "page_surface.h"
+#include "qpc_seconds.h"
 
 namespace {
-
-struct BenchPage {
-    const char* name;
-    TTextPage lines;
-    float heightFactor;
-    float widthFactor;
-    TColor color;
-    TPageMode mode;
-};
-
-// The Black Sun page (a whole-window clear and five lines) and the second
-// Terra Nova page (three bands erased and redrawn).
-const BenchPage Pages[] = {
-    {"clear page, 5 texts",
-     {"UNCONDITIONAL", "", "FORECAST", "", "IT  IS  A", "", "BLACK  SUN", "", "100%  CERTAINTY"},
-     0.12f, 0.6f, clWhite, pmClear},
-    {"erase page, 3 texts",
-     {"***RESOURCES***", "", "CAPABLE  OF  SUSTAINING", "", "HUMAN  LIFE"},
-     0.07f, 0.7f, clSilver, pmErase},
-};
 
 // The GDI calls a page makes, without the surface and canvas around them.
 void DrawDirectly(HDC dc, int width, int height, const BenchPage& page) {
@@ -90,17 +71,6 @@ private:
     HGDIOBJ previous_;
 };
 
-double Seconds() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now.QuadPart / frequency;
-}
-
 // Milliseconds per call of draw, over count calls, GDI's queue flushed.
 double TimePerCall(const std::function<void()>& draw, int count) {
     const double start = Seconds();
@@ -143,7 +113,7 @@ void Measure(int width, int height, const BenchPage& page) {
 int main() {
     std::printf("One page on a 32-bit bitmap of the screen's size (best of 21 samples of ~50 ms):\n");
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{3840, 2160}})
-        for (const BenchPage& page : Pages) Measure(width, height, page);
+        for (const BenchPage& page : BenchPages) Measure(width, height, page);
     std::printf("Goals: page/floor at most 110 %%; at 3840 x 2160 well inside one 60 Hz frame (16.7 ms).\n");
     return 0;
 }

@@ -12,33 +12,12 @@
 #include <vector>
 
 #include "arial_face.h"
+#include "bench_pages.h"
 #include "cairo_page_surface.h"
 #include "draw_text.h"
 #include "gdi_font.h"
-#include "page.h"
 
 namespace {
-
-struct BenchPage {
-    const char* name;
-    TTextPage lines;
-    float heightFactor;
-    float widthFactor;
-    TColor color;
-    TPageMode mode;
-};
-
-// The same pages as the GDI benchmark: the Black Sun page (a whole-window
-// clear and five lines) and the second Terra Nova page (three bands erased
-// and redrawn).
-const BenchPage Pages[] = {
-    {"clear page, 5 texts",
-     {"UNCONDITIONAL", "", "FORECAST", "", "IT  IS  A", "", "BLACK  SUN", "", "100%  CERTAINTY"},
-     0.12f, 0.6f, clWhite, pmClear},
-    {"erase page, 3 texts",
-     {"***RESOURCES***", "", "CAPABLE  OF  SUSTAINING", "", "HUMAN  LIFE"},
-     0.07f, 0.7f, clSilver, pmErase},
-};
 
 void FillBlack(cairo_t* context, double x, double y, double width, double height) {
     cairo_set_source_rgb(context, 0, 0, 0);
@@ -98,7 +77,7 @@ int main() {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
         CairoPageSurface surface(image, width, height, terminating, face);
         cairo_t* context = cairo_create(image);
-        for (const BenchPage& page : Pages) {
+        for (const BenchPage& page : BenchPages) {
             const auto last = static_cast<int>(page.lines.size()) - 1;
             const auto show = [&] {
                 surface.ShowPage(page.lines, last, page.heightFactor, page.widthFactor, page.color, page.mode);
