@@ -94,14 +94,14 @@ def open_about(session, setup_state):
     return wait_until(lambda: visible(session, ABOUT_CAPTION), 20, f'the box "{ABOUT_CAPTION}"')[0]
 
 
-def close_about_then_dialog(session, about_window, window):
-    """Escape in the About box, then Escape in the dialog, which must then end."""
+def close_about_then_dialog(session, about_window, window, key="Escape", why="Escape was pressed in the dialog"):
+    """The key in the About box, then in the dialog, which must then end."""
     session.focus(about_window)
-    session.key("Escape")
+    session.key(key)
     wait_until(lambda: not visible(session, ABOUT_CAPTION), 20, "the About box to close")
     session.focus(window)
-    session.key("Escape")
-    expect_clean_exit(session, "Escape was pressed in the dialog", timeout=EXIT_TIMEOUT)
+    session.key(key)
+    expect_clean_exit(session, why, timeout=EXIT_TIMEOUT)
 
 
 # Wine's bitmap "MS Sans Serif" (fonts-wine) has strikes of 8, 10 and 12 points
@@ -229,12 +229,7 @@ def dpi_change_lays_out_both_windows_again():
         _, shot = expect_texts_whole(s, ABOUT_CAPTION, 144, "the About box")
         image = [c for c in about.controls if c.cls == "Static" and not c.text and c.rect[2] == c.rect[3]]
         expect(image and shot.count(AQUA, image[0].client) > 0, "the About box's icon is not drawn")
-        s.focus(about_window)
-        s.key("Return")
-        wait_until(lambda: not visible(s, ABOUT_CAPTION), 20, "the About box to close")
-        s.focus(window)
-        s.key("Return")
-        expect_clean_exit(s, "Enter pressed OK", timeout=EXIT_TIMEOUT)
+        close_about_then_dialog(s, about_window, window, "Return", "Enter pressed OK")
         saved = profile_section(s.read_win_ini())
         expect(saved.get("Modes") == b"X" + b"." * 12, f"OK after the DPI change saved Modes={saved.get('Modes')}")
 

@@ -13,8 +13,9 @@ class XServer:
     """Xvfb started with -displayfd, so that it picks a free display number itself and
     tells which: runs that share this machine never collide on a guessed number."""
 
-    def __init__(self, width, height, depth, log_path):
+    def __init__(self, width, height, depth, log_path, extra_args=()):
         self.geometry = f"{width}x{height}x{depth}"
+        self.extra_args = list(extra_args)
         self.log_path = log_path
         self.process = None
         self.display = None
@@ -37,7 +38,7 @@ class XServer:
 
     def command(self, display_fd):
         return ["Xvfb", "-displayfd", str(display_fd), "-screen", "0", self.geometry,
-                "-wr", "-nolisten", "tcp", "-noreset"]
+                "-wr", "-nolisten", "tcp", "-noreset"] + self.extra_args
 
     def _read_display_number(self, fd, timeout):
         text = b""

@@ -1,44 +1,28 @@
 """A private Xvfb display and screenshots of it, for the package's tests."""
 
 import os
-import select
 import subprocess
-import time
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from xserver import XServer  # noqa: E402
 
 
 class Xvfb:
-    """Xvfb with -displayfd, so that it picks a free display number itself. With
-    open_to_all, any local user may connect (the daemon runs as another user)."""
+    """The end-to-end tests' private Xvfb (-displayfd, so that it picks a free
+    display number itself). With open_to_all, any local user may connect (the
+    daemon runs as another user)."""
 
     def __init__(self, width=1024, height=768, open_to_all=False):
-        read_end, write_end = os.pipe()
-        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                   "-nolisten", "tcp", "-noreset"] + (["-ac"] if open_to_all else [])
-        self.process = subprocess.Popen(command, pass_fds=(write_end,), stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            number = b""
-            deadline = time.monotonic() + 30
-            while not number.endswith(b"\n"):
-                if not select.select([read_end], [], [], max(0, deadline - time.monotonic()))[0]:
-                    raise RuntimeError("Xvfb told no display number within 30 s")
-                chunk = os.read(read_end, 16)
-                if not chunk:
-                    raise RuntimeError("Xvfb ended before it was ready")
-                number += chunk
-        finally:
-            os.close(read_end)
-        self.display = f":{int(number)}"
+        self._log = tempfile.NamedTemporaryFile(prefix="orvane-xvfb-", suffix=".log", delete=False)
+        self._server = XServer(width, height, 24, self._log.name, ["-ac"] if open_to_all else [])
+        self.display = self._server.start()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        self._server.stop()
+        self._log.close()
+        os.remove(self._log.name)
 
 
 def screenshot(display):
