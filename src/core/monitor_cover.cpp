@@ -5,9 +5,10 @@
 
 namespace {
 
-std::int64_t Area(const Rect& rect) {
+// A side spans at most 2^32 - 1 pixels, so the product needs all 64 bits unsigned.
+std::uint64_t Area(const Rect& rect) {
     if (IsEmptyRect(rect)) return 0;
-    return (std::int64_t{rect.right} - rect.left) * (std::int64_t{rect.bottom} - rect.top);
+    return std::uint64_t(std::int64_t{rect.right} - rect.left) * std::uint64_t(std::int64_t{rect.bottom} - rect.top);
 }
 
 // True when the union of `covered` hides all of `area`.

@@ -16,8 +16,10 @@ namespace {
 
 constexpr std::size_t MostMonitors = 12;
 
-std::int64_t Area(const Rect& r) {
-    return IsEmptyRect(r) ? 0 : (std::int64_t{r.right} - r.left) * (std::int64_t{r.bottom} - r.top);
+// A side spans at most 2^32 - 1, so the product needs all 64 bits unsigned.
+std::uint64_t Area(const Rect& r) {
+    if (IsEmptyRect(r)) return 0;
+    return std::uint64_t(std::int64_t{r.right} - r.left) * std::uint64_t(std::int64_t{r.bottom} - r.top);
 }
 
 Rect Overlap(const Rect& a, const Rect& b) {
@@ -34,7 +36,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 void CheckSubtraction(const Rect& area, const Rect& hole) {
     const std::vector<Rect> pieces = SubtractRect(area, hole);
     FUZZ_REQUIRE(pieces.size() <= 4);
-    __int128 total = 0;  // four areas near 2^62 each overflow 64 bits
+    __int128 total = 0;  // four areas near 2^64 each overflow 64 bits
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         FUZZ_REQUIRE(!IsEmptyRect(pieces[i]));
         FUZZ_REQUIRE(Inside(pieces[i], area));
@@ -42,7 +44,7 @@ void CheckSubtraction(const Rect& area, const Rect& hole) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) FUZZ_REQUIRE(IsEmptyRect(Overlap(pieces[i], pieces[j])));
         total += Area(pieces[i]);
     }
-    const std::int64_t overlap = IsEmptyRect(hole) ? 0 : Area(Overlap(area, hole));
+    const std::uint64_t overlap = IsEmptyRect(hole) ? 0 : Area(Overlap(area, hole));
     FUZZ_REQUIRE(total == __int128{Area(area)} - overlap);
 }
 

@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         CoverCase{"FarCoordinatesDoNotOverflow",
                   {Primary, {INT_MIN, INT_MIN, -1, -1}, {1024, 0, INT_MAX, INT_MAX}},
-                  {{INT_MIN, INT_MIN, -1, -1}, {1024, 0, INT_MAX, INT_MAX}}}),
+                  {{INT_MIN, INT_MIN, -1, -1}, {1024, 0, INT_MAX, INT_MAX}}},
+        // Sides of 2^32 - 1: the whole plane's area needs all 64 bits, and it
+        // still counts as the largest.
+        CoverCase{"WholePlaneTakenBeforeAFarSmallerOne",
+                  {Primary, {2000, 0, 2800, 600}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+                  {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}}}),
     [](const ::testing::TestParamInfo<CoverCase>& info) { return info.param.name; });
 
 TEST(MonitorCoverTest, PrimaryElsewhereIsStillLeftToTheMainWindow) {
