@@ -7,7 +7,7 @@ packages=(cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
           xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick fonts-liberation2
           pkg-config libcairo2-dev libx11-dev libfontconfig-dev libfreetype-dev
           fonts-wine python3-fonttools nsis
-          xscreensaver dpkg-dev libxml2-utils groff-base
+          xscreensaver dpkg-dev file libxml2-utils groff-base
 )
 
 missing=()

@@ -2,11 +2,6 @@
 # package. src/x11/CMakeLists.txt includes this file after it has defined the
 # program's target, orvane-kestrune.
 
-# Hacks belong under /usr; `cmake --install --prefix DIR` still installs elsewhere.
-if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
-    set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Installation prefix" FORCE)
-endif()
-
 set(ORVANE_PACKAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/package)
 set(ORVANE_HACK_DIR libexec/xscreensaver)
 set(ORVANE_CONFIG_DIR share/xscreensaver/config)
