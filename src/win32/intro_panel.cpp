@@ -1,10 +1,26 @@
 #include "intro_panel.h"
 
+#include "program_title.h"
 #include "resource_ids.h"
 
 namespace {
 const char* const PanelClass = "TOrvaneIntroPanel";
-const char* const Title = "orvane kestrune";
+
+HFONT CreateBoldSansSerif(int height) {
+    LOGFONTA description{};
+    description.lfHeight = -height;
+    description.lfWeight = FW_BOLD;
+    lstrcpynA(description.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectA(&description);
+}
+
+int TextWidth(HDC dc, HFONT font, const char* text) {
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, lstrlenA(text), &extent);
+    SelectObject(dc, previous);
+    return extent.cx;
+}
 }  // namespace
 
 void TIntroPanel::Create(HWND parent, HINSTANCE instance, int dpi) {
@@ -16,12 +32,12 @@ void TIntroPanel::Create(HWND parent, HINSTANCE instance, int dpi) {
     panelClass.lpszClassName = PanelClass;
     RegisterClassA(&panelClass);
 
-    icon_ = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_MAINICON), IMAGE_ICON, Scale(32),
-                                          Scale(32), LR_DEFAULTCOLOR));
+    icon_ = static_cast<HICON>(
+        LoadImageA(instance, MAKEINTRESOURCEA(IDI_MAINICON), IMAGE_ICON, IconSize(), IconSize(), LR_DEFAULTCOLOR));
     titleFont_ = CreateTitleFont();
 
-    window_ = CreateWindowExA(0, PanelClass, "", WS_CHILD, 0, 0, Scale(Width96), Scale(Height96), parent,
-                              nullptr, instance, this);
+    window_ = CreateWindowExA(0, PanelClass, "", WS_CHILD, 0, 0, Scale(intro_panel::Width),
+                              Scale(intro_panel::Height), parent, nullptr, instance, this);
     SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
@@ -31,27 +47,28 @@ TIntroPanel::~TIntroPanel() {
     if (titleFont_) DeleteObject(titleFont_);
 }
 
-// Bold 24-pixel MS Sans Serif; where the system's stand-in for that face is
-// wider, a smaller size, so that the whole name fits the label.
+RECT TIntroPanel::Scale(const Rect& area96) const {
+    return {Scale(area96.left), Scale(area96.top), Scale(area96.right), Scale(area96.bottom)};
+}
+
+// The icon's size is scaled as a size, not as the distance between its
+// scaled edges, so that it is one of the sizes icons come in.
+int TIntroPanel::IconSize() const { return Scale(intro_panel::Icon.right - intro_panel::Icon.left); }
+
+// Bold MS Sans Serif; where the system's stand-in for that face is wider,
+// a smaller size, so that the whole name fits the label.
 HFONT TIntroPanel::CreateTitleFont() const {
-    const int labelWidth = Scale(178);
     HDC screen = GetDC(nullptr);
-    HFONT font = nullptr;
-    for (int height = Scale(24); height >= Scale(12); --height) {
-        if (font) DeleteObject(font);
-        LOGFONTA description{};
-        description.lfHeight = -height;
-        description.lfWeight = FW_BOLD;
-        lstrcpynA(description.lfFaceName, "MS Sans Serif", LF_FACESIZE);
-        font = CreateFontIndirectA(&description);
-        HGDIOBJ previous = SelectObject(screen, font);
-        SIZE extent{};
-        GetTextExtentPoint32A(screen, Title, lstrlenA(Title), &extent);
-        SelectObject(screen, previous);
-        if (extent.cx <= labelWidth) break;
-    }
+    const int height = intro_panel::FitTitleSize(
+        [screen](int size) {
+            HFONT font = CreateBoldSansSerif(size);
+            const int width = TextWidth(screen, font, ProgramTitle);
+            DeleteObject(font);
+            return width;
+        },
+        [this](int pixels96) { return Scale(pixels96); });
     ReleaseDC(nullptr, screen);
-    return font;
+    return CreateBoldSansSerif(height);
 }
 
 void TIntroPanel::SetVisible(bool visible) {
@@ -63,13 +80,15 @@ void TIntroPanel::Paint(HDC dc) {
     GetClientRect(window_, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     DrawEdge(dc, &client, BDR_RAISEDINNER, BF_RECT);
-    if (icon_) DrawIconEx(dc, Scale(8), Scale(8), icon_, Scale(32), Scale(32), 0, nullptr, DI_NORMAL);
+    if (icon_)
+        DrawIconEx(dc, Scale(intro_panel::Icon.left), Scale(intro_panel::Icon.top), icon_, IconSize(), IconSize(), 0,
+                   nullptr, DI_NORMAL);
 
     HGDIOBJ previousFont = SelectObject(dc, titleFont_);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    RECT label{Scale(48), Scale(8), Scale(48 + 178), Scale(8 + 29)};
-    DrawTextA(dc, Title, -1, &label, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    RECT label = Scale(intro_panel::TitleLabel);
+    DrawTextA(dc, ProgramTitle, -1, &label, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, previousFont);
 }
 

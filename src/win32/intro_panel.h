@@ -1,15 +1,14 @@
 #pragma once
 #include <windows.h>
 
+#include "intro_panel_layout.h"
 #include "setup/dpi_scale.h"
 
-// The small panel in the top-left corner during the first three seconds:
-// the program icon and its name on a raised button-face panel. The mouse
-// over it belongs to it, so moving or clicking there does not end the saver.
+// The intro panel as a child window on a raised button-face panel, in the
+// system's colours. The mouse over it belongs to it, so moving or clicking
+// there does not end the saver.
 class TIntroPanel {
 public:
-    static constexpr int Width96 = 233, Height96 = 49;
-
     void Create(HWND parent, HINSTANCE instance, int dpi);
     void SetVisible(bool visible);
     ~TIntroPanel();
@@ -19,6 +18,8 @@ private:
     void Paint(HDC dc);
     HFONT CreateTitleFont() const;
     int Scale(int pixels96) const { return ScaleToDpi(pixels96, dpi_); }
+    RECT Scale(const Rect& area96) const;
+    int IconSize() const;
 
     HWND window_ = nullptr;
     HICON icon_ = nullptr;

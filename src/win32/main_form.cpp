@@ -7,6 +7,7 @@
 #include "offline_image.h"
 #include "opts_win.h"
 #include "run_mode.h"
+#include "saver_start.h"
 #include "window_dpi.h"
 #include "screens/scheduler.h"
 #include "setup/setup_dlg.h"
@@ -18,13 +19,12 @@ namespace {
 const char* const MainFormClass = "TMainForm";
 constexpr UINT_PTR PauseTimerId = 1;
 constexpr UINT_PTR MainTimerId = 2;
-constexpr UINT StartDelayMs = 3000;
-
-// The seed of the screens' random order: milliseconds since midnight, UTC.
-std::uint32_t MillisecondsSinceMidnightUtc() {
-    SYSTEMTIME now;
-    GetSystemTime(&now);
-    return ((now.wHour * 60u + now.wMinute) * 60u + now.wSecond) * 1000u + now.wMilliseconds;
+// The system time as milliseconds since 1 January 1970, UTC.
+std::int64_t UnixMilliseconds() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const std::int64_t since1601 = (std::int64_t{now.dwHighDateTime} << 32 | now.dwLowDateTime) / 10'000;
+    return since1601 - 11'644'473'600'000;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void TMainForm::Create(HINSTANCE instance) {
                               352, nullptr, nullptr, instance, this);
     Timer.Attach(window_);
     MainTimer.Attach(window_);
-    MainTimer.SetInterval(StartDelayMs);
+    MainTimer.SetInterval(IntroMilliseconds);
     FormCreate();
 }
 
@@ -99,7 +99,7 @@ void TMainForm::SaverSetUp() {
     OfflineImage = PrepareOfflineImage(width_, height_, Options->Location);
     SetWindowPos(window_, HWND_TOPMOST, 0, 0, width_, height_, SWP_NOACTIVATE);
     surface_ = std::make_unique<TPageSurface>(GetDC(window_), width_, height_, terminating_);
-    random_.seed(MillisecondsSinceMidnightUtc());
+    random_.seed(ScreenOrderSeed(UnixMilliseconds()));
     surface_->SetBackColor(clBlack);
     terminating_ = false;
     MainTimer.SetEnabled(true);

@@ -10,12 +10,7 @@ CairoPageSurface::CairoPageSurface(cairo_surface_t* target, int width, int heigh
                                    const ArialFace& face)
     : context_(cairo_create(target)), width_(width), height_(height), terminating_(terminating), face_(face) {}
 
-void CairoPageSurface::Fill(const Rect& area, TColor color) {
-    cairo_t* context = context_.get();
-    SetSourceColor(context, color);
-    cairo_rectangle(context, area.left, area.top, area.right - area.left, area.bottom - area.top);
-    cairo_fill(context);
-}
+void CairoPageSurface::Fill(const Rect& area, TColor color) { FillArea(context_.get(), area, color); }
 
 void CairoPageSurface::ClearScreen() {
     if (terminating_) return;

@@ -1,10 +1,5 @@
 #include "draw_text.h"
 
-void SetSourceColor(cairo_t* context, TColor color) {
-    cairo_set_source_rgb(context, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                         ((color >> 16) & 0xFF) / 255.0);
-}
-
 namespace {
 
 int LeftOf(const Rect& area, int textWidth, TextAlign align) {
@@ -14,11 +9,6 @@ int LeftOf(const Rect& area, int textWidth, TextAlign align) {
     case TextAlign::Center: break;
     }
     return area.left + (area.right - area.left - textWidth) / 2;
-}
-
-void FillBox(cairo_t* context, int left, int top, int width, int height) {
-    cairo_rectangle(context, left, top, width, height);
-    cairo_fill(context);
 }
 
 }  // namespace
@@ -33,8 +23,7 @@ void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& te
 
     cairo_save(context);
     if (background) {
-        SetSourceColor(context, *background);
-        FillBox(context, left, top, run.width, font.CellHeight());
+        FillArea(context, {left, top, left + run.width, top + font.CellHeight()}, *background);
     }
     for (cairo_glyph_t& glyph : run.glyphs) {
         glyph.x += left;
@@ -43,7 +32,8 @@ void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& te
     SetSourceColor(context, color);
     cairo_set_scaled_font(context, font.Scaled());
     cairo_show_glyphs(context, run.glyphs.data(), static_cast<int>(run.glyphs.size()));
+    const int underlineTop = baseline + run.underlineTop;
     for (const GdiFont::Run::Underline& line : run.underlines)
-        FillBox(context, left + line.left, baseline + run.underlineTop, line.right - line.left, run.underlineHeight);
+        FillArea(context, {left + line.left, underlineTop, left + line.right, underlineTop + run.underlineHeight}, color);
     cairo_restore(context);
 }

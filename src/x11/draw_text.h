@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "cairo_fill.h"
 #include "colors.h"
 #include "gdi_font.h"
 #include "page.h"
 #include "screen_host.h"
-
-void SetSourceColor(cairo_t* context, TColor color);
 
 // DrawTextA with DT_SINGLELINE | DT_VCENTER | DT_NOCLIP and an alignment:
 // one line, its cell centred vertically in the rectangle, placed at the

@@ -27,6 +27,9 @@ add_custom_command(OUTPUT ${ORVANE_MAN_PAGE}
     DEPENDS ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6
     VERBATIM)
 add_custom_target(orvane_package_files ALL DEPENDS ${ORVANE_CONFIG_XML} ${ORVANE_MAN_PAGE})
+# Where the package's tests find what it was made from.
+set_target_properties(orvane_package_files PROPERTIES
+    ORVANE_CONFIG_XML ${ORVANE_CONFIG_XML} ORVANE_PACKAGE_DIR ${ORVANE_PACKAGE_DIR})
 
 install(TARGETS orvane-kestrune RUNTIME DESTINATION ${ORVANE_HACK_DIR})
 install(FILES ${ORVANE_CONFIG_XML} DESTINATION ${ORVANE_CONFIG_DIR})
@@ -51,5 +54,3 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver")
 include(CPack)
-
-include(${CMAKE_CURRENT_LIST_DIR}/../../tests/x11-package/tests.cmake)

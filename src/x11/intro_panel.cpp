@@ -1,10 +1,11 @@
 #include "intro_panel.h"
 
-#include "draw_text.h"
+#include "cairo_fill.h"
+#include "intro_panel_layout.h"
+#include "program_title.h"
 
 namespace {
 
-const char* const Title = "orvane kestrune";
 constexpr TColor ButtonFace = RGBColor(240, 240, 240), Highlight = RGBColor(255, 255, 255),
                  Shadow = RGBColor(160, 160, 160), WindowText = RGBColor(0, 0, 0);
 
@@ -21,37 +22,35 @@ const IconShape IconShapes[] = {
     {{8, 29, 24, 30}, clGray},
 };
 
-void Fill(cairo_t* context, const Rect& area, TColor color) {
-    SetSourceColor(context, color);
-    cairo_rectangle(context, area.left, area.top, area.right - area.left, area.bottom - area.top);
-    cairo_fill(context);
-}
-
 }  // namespace
 
 void IntroPanel::Draw(cairo_t* context) const {
+    using namespace intro_panel;
     cairo_save(context);
-    Fill(context, Bounds, ButtonFace);
-    Fill(context, {0, 0, Width, 1}, Highlight);
-    Fill(context, {0, 0, 1, Height}, Highlight);
-    Fill(context, {0, Height - 1, Width, Height}, Shadow);
-    Fill(context, {Width - 1, 0, Width, Height}, Shadow);
+    FillArea(context, Bounds, ButtonFace);
+    FillArea(context, {0, 0, Width, 1}, Highlight);
+    FillArea(context, {0, 0, 1, Height}, Highlight);
+    FillArea(context, {0, Height - 1, Width, Height}, Shadow);
+    FillArea(context, {Width - 1, 0, Width, Height}, Shadow);
     for (const IconShape& shape : IconShapes) {
         const Rect& a = shape.area;
-        Fill(context, {8 + a.left, 8 + a.top, 8 + a.right, 8 + a.bottom}, shape.color);
+        FillArea(context, {Icon.left + a.left, Icon.top + a.top, Icon.left + a.right, Icon.top + a.bottom},
+                 shape.color);
     }
-    // Bold 24-pixel type, smaller where the name would not fit its 178-pixel label.
     cairo_set_font_face(context, face_.Get());
-    cairo_text_extents_t extents{};
-    for (int size = 24; size >= 12; --size) {
-        cairo_set_font_size(context, size);
-        cairo_text_extents(context, Title, &extents);
-        if (extents.x_advance <= 178) break;
-    }
+    const int size = FitTitleSize(
+        [context](int candidate) {
+            cairo_set_font_size(context, candidate);
+            cairo_text_extents_t extents{};
+            cairo_text_extents(context, ProgramTitle, &extents);
+            return extents.x_advance;
+        },
+        [](int pixels96) { return pixels96; });
+    cairo_set_font_size(context, size);
     cairo_font_extents_t font{};
     cairo_font_extents(context, &font);
     SetSourceColor(context, WindowText);
-    cairo_move_to(context, 48, 8 + font.ascent);
-    cairo_show_text(context, Title);
+    cairo_move_to(context, TitleLabel.left, TitleLabel.top + font.ascent);
+    cairo_show_text(context, ProgramTitle);
     cairo_restore(context);
 }

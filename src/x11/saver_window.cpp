@@ -10,19 +10,17 @@
 #include "end_signals.h"
 #include "offline_picture.h"
 #include "opts.h"
+#include "saver_start.h"
 #include "screens/scheduler.h"
 
 SaverWindow* MainForm = nullptr;
 
 namespace {
 
-constexpr std::chrono::milliseconds StartDelay(3000);
-
-// The seed of the screens' random order: milliseconds since midnight, UTC.
-std::uint32_t MillisecondsSinceMidnightUtc() {
+std::int64_t UnixMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::uint32_t>((now.tv_sec % 86400) * 1000 + now.tv_nsec / 1000000);
+    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
 bool IsEndKey(XKeyEvent key) {
@@ -47,7 +45,7 @@ SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOp
       target_(cairo_xlib_surface_create(display, pixmap_, window.visual, window.width, window.height)),
       surface_(std::make_unique<CairoPageSurface>(target_.get(), width_, height_, terminating_, face_)),
       offlineImage_(PrepareOfflineImage(width_, height_, settings.Location, face_)) {
-    random_.seed(MillisecondsSinceMidnightUtc());
+    random_.seed(ScreenOrderSeed(UnixMilliseconds()));
     surface_->SetBackColor(clBlack);
 }
 
@@ -62,7 +60,7 @@ SaverWindow::~SaverWindow() {
 
 void SaverWindow::Run() {
     ShowIntro();
-    WaitUntil(Clock::now() + StartDelay);
+    WaitUntil(Clock::now() + std::chrono::milliseconds(IntroMilliseconds));
     introShown_ = false;
     if (terminating_) return;
     ClearScreen();  // the panel goes

@@ -25,13 +25,22 @@ def runs(loader):
         return False
 
 
-def windows_tool(source):
-    """The GDI dump that Wine on this machine can run, and its loader."""
-    for preset, loader in (("win32", "/usr/lib/wine/wine"), ("win64", "/usr/lib/wine/wine64")):
-        tool = os.path.join(source, "build", preset, "cross-host", "render_pages_gdi.exe")
-        if os.path.exists(tool) and runs(loader):
+def windows_tool(builds):
+    """The first GDI dump among the Windows build trees that Wine on this
+    machine can run, and its loader: a 32-bit build needs the 32-bit loader."""
+    for build in builds:
+        tool = os.path.join(build, "cross-host", "render_pages_gdi.exe")
+        if not os.path.exists(tool):
+            continue
+        with open(tool, "rb") as program:
+            header = program.read(4096)
+        pe = int.from_bytes(header[0x3C:0x40], "little")
+        machine = int.from_bytes(header[pe + 4:pe + 6], "little")
+        loader = "/usr/lib/wine/wine64" if machine == 0x8664 else "/usr/lib/wine/wine"
+        if runs(loader):
             return tool, loader
-    skip("no GDI page dump that Wine runs here: build the win32 preset (or win64 where Wine runs no 32-bit programs)")
+    skip(f"no GDI page dump that Wine runs here in {', '.join(builds)}: build the win32 preset "
+         "(or win64 where Wine runs no 32-bit programs)")
 
 
 def metric_prefix(source, work, loader):
@@ -57,12 +66,13 @@ def parse(text):
 
 
 def compare(windows, linux):
-    """Table rows and the number of bands that differ by more than allowed."""
+    """Table rows and the number of bands that differ by more than allowed.
+    Every band of either host counts: one that only one host draws is a fault."""
     rows, faults = [], 0
-    for key in sorted(windows, key=lambda k: tuple(map(int, k))):
-        w, l = windows[key], linux.get(key)
-        if l is None:
-            rows.append((key, w, None, "missing on cairo"))
+    for key in sorted(windows.keys() | linux.keys(), key=lambda k: tuple(map(int, k))):
+        w, l = windows.get(key), linux.get(key)
+        if w is None or l is None:
+            rows.append((key, w, l, "missing on GDI" if w is None else "missing on cairo"))
             faults += 1
             continue
         if w[0] < 0 or l[0] < 0:
@@ -93,21 +103,24 @@ def print_table(rows, out):
         w_rows, w_ext = describe(w)
         l_rows, l_ext = describe(l)
         diff = ""
-        if l is not None and w[0] >= 0 and l[0] >= 0:
+        if w is not None and l is not None and w[0] >= 0 and l[0] >= 0:
             diff = f"{100 * ((l[3] - l[2]) - (w[3] - w[2])) / (w[3] - w[2] + 1):+.1f}%"
+        text = (w or l)[4].strip()
         out.write(f"{' '.join(key):<17} {w_rows:>9} {l_rows:>10} {w_ext:>17} {l_ext:>17} {diff:>6}  "
-                  f"{verdict:<7}  {w[4].strip()}\n")
+                  f"{verdict:<7}  {text}\n")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cairo", required=True)
     parser.add_argument("--source", required=True)
+    parser.add_argument("--windows-build", action="append", required=True,
+                        help="a Windows build tree with cross-host/render_pages_gdi.exe; the first that Wine runs counts")
     parser.add_argument("--work", required=True)
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
 
-    tool, loader = windows_tool(args.source)
+    tool, loader = windows_tool(args.windows_build)
     prefix = metric_prefix(args.source, args.work, loader)
     pictures = {host: os.path.join(args.work, f"page-{'-'.join(SHOWN_PAGE)}-{host}.ppm") for host in ("gdi", "cairo")}
     env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",

@@ -3,9 +3,9 @@
 # under the real XScreenSaver daemon.
 set(ORVANE_X11_PACKAGE_TESTS ${CMAKE_CURRENT_LIST_DIR})
 set(ORVANE_X11_PACKAGE_ENVIRONMENT
-    ORVANE_CONFIG_XML=${ORVANE_CONFIG_XML}
-    ORVANE_MAN_SOURCE=${ORVANE_PACKAGE_DIR}/orvane-kestrune.6
-    ORVANE_ADD_SCRIPT=${ORVANE_PACKAGE_DIR}/add-to-xscreensaver.sh
+    ORVANE_CONFIG_XML=$<TARGET_PROPERTY:orvane_package_files,ORVANE_CONFIG_XML>
+    ORVANE_MAN_SOURCE=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/orvane-kestrune.6
+    ORVANE_ADD_SCRIPT=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/add-to-xscreensaver.sh
     ORVANE_PROGRAM=$<TARGET_FILE:orvane-kestrune>
     ORVANE_BUILD_DIR=${CMAKE_BINARY_DIR}
     ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR}
@@ -18,7 +18,4 @@ foreach(script config_xml add_to_xscreensaver install daemon)
         LABELS x11-package TIMEOUT 300 ENVIRONMENT "${ORVANE_X11_PACKAGE_ENVIRONMENT}"
         SKIP_REGULAR_EXPRESSION "SKIPPED:")
 endforeach()
-include(${CMAKE_CURRENT_LIST_DIR}/../cross-host/linux.cmake)
 
-# The Linux benchmark's page timer builds in the same tree (bench/x11.sh).
-include(${CMAKE_CURRENT_LIST_DIR}/../../bench/x11.cmake)

@@ -1,3 +1,4 @@
+#include "program_title.h"
 #include "setup/form_layout.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::vector<ControlSpec> AboutControls() {
     bevel.Bevel = BevelStyle::Raised;
     return {
         ControlSpec{"Panel1", ControlKind::Panel, {}, {8, 8, 273, 273}},
-        Text("Label1", 8, 8, "orvane kestrune", Title),
+        Text("Label1", 8, 8, ProgramTitle, Title),
         Text("Label2", 8, 32, "A screen saver that plays the computer"),
         Text("Label3", 8, 48, "read-outs of a fictional moon base.", Bold),
         ControlSpec{"Bevel2", ControlKind::Bevel, "Panel1", {8, 72, 257, 2}},

@@ -1,0 +1,28 @@
+#pragma once
+#include "rect.h"
+
+// The small panel in the top-left corner while the saver starts: the program
+// icon and its name on a raised panel. Places in pixels at 96 DPI.
+namespace intro_panel {
+
+inline constexpr int Width = 233, Height = 49;
+inline constexpr Rect Bounds{0, 0, Width, Height};
+inline constexpr Rect Icon{8, 8, 8 + 32, 8 + 32};
+inline constexpr Rect TitleLabel{48, 8, 48 + 178, 8 + 29};
+// The title is bold type of this pixel size, or a smaller one down to the
+// least where the name would not fit its label.
+inline constexpr int TitleSize = 24, LeastTitleSize = 12;
+
+// The title's size on a panel drawn `scale(pixels96)` times as large as at
+// 96 DPI: the largest from TitleSize down to LeastTitleSize, both scaled, at
+// which `widthAt(size)` fits the scaled label; the least where none does.
+template <typename WidthAt, typename Scale>
+int FitTitleSize(WidthAt widthAt, Scale scale) {
+    const int labelWidth = scale(TitleLabel.right - TitleLabel.left);
+    const int least = scale(LeastTitleSize);
+    int size = scale(TitleSize);
+    while (size > least && widthAt(size) > labelWidth) --size;
+    return size;
+}
+
+}  // namespace intro_panel
