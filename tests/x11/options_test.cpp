@@ -33,9 +33,9 @@ const Accepted AcceptedLines[] = {
     {"Geometry", {"-geometry", "640x480"}, DrawTarget::OwnWindow, 0, 640, 480, {}, {}},
     {"GeometryWithPosition", {"--geometry", "800x600+10-20"}, DrawTarget::OwnWindow, 0, 800, 600, {}, {}},
     {"EverySetting",
-     {"-modes", "X..X", "--location", "MOON  BASE", "-rank", "", "--name", "-root", "-security", "@R"},
+     {"-modes", "X..X", "--location", "KELP  YARD", "-rank", "", "--name", "-root", "-security", "@R"},
      DrawTarget::OwnWindow, 0, 1024, 768,
-     {{"Modes", "X..X"}, {"Location", "MOON  BASE"}, {"Rank", ""}, {"Name", "-root"}, {"Security", "@R"}}, {}},
+     {{"Modes", "X..X"}, {"Location", "KELP  YARD"}, {"Rank", ""}, {"Name", "-root"}, {"Security", "@R"}}, {}},
     {"SkipTwice", {"-skip", "3", "--skip", "13"}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {3, 13}},
 };
 
