@@ -81,6 +81,18 @@ TEST(Xvfb, RootWithoutXScreenSaverDrawsOnTheRoot) {
     EXPECT_EQ(hack.WaitForExit(EndLimit), 0);
 }
 
+// -display names the server, whatever DISPLAY says, and the generic options
+// that launchers add change nothing.
+TEST(Xvfb, DisplayOptionNamesTheServer) {
+    XvfbServer server(ScreenWidth, ScreenHeight);
+    HackProcess hack({"--display", server.Name(), "-root", "-fps", "-visual", "default", "--install", "-mono"},
+                     {{"DISPLAY", ":65000"}});
+    EXPECT_TRUE(WaitUntil([&] { return ShowsIntro(server.Connection(), server.Root()); }, DrawLimit))
+        << hack.ErrorOutput();
+    hack.Signal(SIGTERM);
+    EXPECT_EQ(hack.WaitForExit(EndLimit), 0) << hack.ErrorOutput();
+}
+
 // -window-id draws on a window the test made, scaled to its height, and
 // leaves its button presses to others.
 TEST(Xvfb, WindowIdDrawsOnThatWindowAndLeavesButtonsToOthers) {
@@ -309,6 +321,9 @@ TEST(Xvfb, BadInputGetsAMessageAndAStatus) {
         {{"-root"}, {{"DISPLAY", server.Name()}, {"XSCREENSAVER_WINDOW", "0x7ffffff"}}, 1, "does not exist"},
         {{"-root"}, {{"DISPLAY", server.Name()}, {"XSCREENSAVER_WINDOW", "junk"}}, 1, "not a window id"},
         {{}, {{"DISPLAY", ":65000"}}, 1, "cannot open display \":65000\""},
+        {{"-display", ":65001", "-root"}, On(server), 1, "cannot open display \":65001\""},
+        {{"-root", "-display"}, On(server), 2, "needs a value"},
+        {{"-nofps"}, On(server), 2, "usage: orvane-kestrune"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
