@@ -10,8 +10,13 @@ int WatchEndSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
-    if (sigprocmask(SIG_BLOCK, &signals, nullptr) != 0) return -1;
-    return signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
+    sigset_t previous;
+    if (sigprocmask(SIG_BLOCK, &signals, &previous) != 0) return -1;
+    const int descriptor = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
+    // Blocked signals that no descriptor reports would never end the hack:
+    // without one, they keep their default action, which ends the process.
+    if (descriptor < 0) sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return descriptor;
 }
 
 bool TakeEndSignal(int descriptor) {

@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
     const TOptions settings(profile);
 
     const int signals = WatchEndSignals();
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return Fail(std::string("cannot open display \"") + XDisplayName(nullptr) + "\"");
+    const char* displayName = options.display.empty() ? nullptr : options.display.c_str();
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return Fail(std::string("cannot open display \"") + XDisplayName(displayName) + "\"");
     XSetErrorHandler(OnXError);
     XSetIOErrorHandler(OnConnectionLost);
 

@@ -2,16 +2,24 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 
 #include "opts.h"
 
 const char* const Usage =
-    "usage: orvane-kestrune [-root | -window | -window-id ID] [-geometry WxH]\n"
+    "usage: orvane-kestrune [-display NAME] [-root | -window | -window-id ID] [-geometry WxH]\n"
     "                       [-modes STRING] [-location TEXT] [-rank TEXT] [-name TEXT]\n"
     "                       [-security TEXT] [-skip N]...\n"
-    "Every option may also be written with two dashes.\n";
+    "Every option may also be written with two dashes. XScreenSaver's other\n"
+    "generic options -visual NAME, -install, -noinstall, -mono, -fps, -no-fps\n"
+    "and -pair are accepted and ignored.\n";
 
 namespace {
+
+// XScreenSaver's generic options that mean nothing here: the hack draws on
+// the window's own visual and colours, shows no frame rate and plays no pair.
+const std::set<std::string> IgnoredFlags = {"-install", "-noinstall", "-mono", "-fps", "-no-fps", "-pair"};
+const std::set<std::string> IgnoredWithValue = {"-visual"};
 
 // The texts that the settings keys take, by option name.
 const std::map<std::string, std::string> SettingOptions = {
@@ -65,13 +73,17 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             options.target = DrawTarget::OwnWindow;
             continue;
         }
-        const bool takesValue =
-            name == "-window-id" || name == "-geometry" || name == "-skip" || SettingOptions.count(name) > 0;
+        if (IgnoredFlags.count(name) > 0) continue;
+        const bool takesValue = name == "-display" || name == "-window-id" || name == "-geometry" ||
+                                name == "-skip" || IgnoredWithValue.count(name) > 0 || SettingOptions.count(name) > 0;
         if (!takesValue) return Failure("unknown option \"" + arguments[i] + "\"");
         if (i + 1 >= arguments.size()) return Failure("option \"" + arguments[i] + "\" needs a value");
         const std::string& value = arguments[++i];
 
-        if (name == "-window-id") {
+        if (IgnoredWithValue.count(name) > 0) continue;
+        if (name == "-display") {
+            options.display = value;
+        } else if (name == "-window-id") {
             const std::optional<unsigned long> id = ParseWindowId(value);
             if (!id) return Failure("\"" + value + "\" is not a window id");
             options.target = DrawTarget::WindowId;

@@ -5,6 +5,7 @@
 #include <cairo-xlib.h>
 #include <poll.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include "end_signals.h"
@@ -30,6 +31,15 @@ bool IsEndKey(XKeyEvent key) {
     return symbol == XK_Escape || (length == 1 && (text[0] == 'q' || text[0] == 'Q'));
 }
 
+// A GC for the copies to the window that asks for no GraphicsExpose or
+// NoExpose events: the pixmap is never covered, so they would only wake the
+// loop once for every copy.
+GC MakeCopyGc(Display* display, Drawable drawable) {
+    XGCValues values{};
+    values.graphics_exposures = False;
+    return XCreateGC(display, drawable, GCGraphicsExposures, &values);
+}
+
 }  // namespace
 
 SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals)
@@ -40,7 +50,7 @@ SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOp
       width_(window.width),
       height_(window.height),
       pixmap_(XCreatePixmap(display, window.id, window.width, window.height, window.depth)),
-      copyGc_(XCreateGC(display, window.id, 0, nullptr)),
+      copyGc_(MakeCopyGc(display, window.id)),
       aboutPanel_(face_),
       target_(cairo_xlib_surface_create(display, pixmap_, window.visual, window.width, window.height)),
       surface_(std::make_unique<CairoPageSurface>(target_.get(), width_, height_, terminating_, face_)),
@@ -76,7 +86,15 @@ void SaverWindow::ShowIntro() {
 }
 
 void SaverWindow::XErrorOccurred(const XErrorEvent& error) {
-    if (error.error_code == BadWindow || error.error_code == BadDrawable) windowGone_ = true;
+    const XID resource = error.resourceid;
+    if (resource != window_.id && resource != pixmap_ && resource != XGContextFromGC(copyGc_)) {
+        char text[128] = "";
+        XGetErrorText(display_, error.error_code, text, sizeof text);
+        std::fprintf(stderr, "orvane-kestrune: X error on 0x%lx, request %d.%d: %s; going on\n", resource,
+                     error.request_code, error.minor_code, text);
+        return;
+    }
+    if (resource == window_.id) windowGone_ = true;
     EndSaver();
 }
 
@@ -88,10 +106,13 @@ void SaverWindow::Pause(std::uint16_t milliseconds) {
 void SaverWindow::WaitUntil(Clock::time_point deadline) {
     for (;;) {
         ProcessMessages();
+        Flush();
         if (terminating_) return;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return;
-        Flush();
+        // Events that Xlib read while the flush waited to write are in its
+        // queue, not on the socket: poll would not see them.
+        if (XEventsQueued(display_, QueuedAlready) > 0) continue;
         pollfd waitFor[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
         poll(waitFor, signals_ >= 0 ? 2 : 1, static_cast<int>(left.count()));
     }
@@ -121,7 +142,9 @@ void SaverWindow::HandleEvent(const XEvent& event) {
         if (window_.own && IsEndKey(event.xkey)) EndSaver();
         break;
     case ClientMessage:
-        if (window_.own && static_cast<Atom>(event.xclient.data.l[0]) == window_.deleteWindow) EndSaver();
+        if (window_.own && event.xclient.message_type == window_.protocols && event.xclient.format == 32 &&
+            static_cast<Atom>(event.xclient.data.l[0]) == window_.deleteWindow)
+            EndSaver();
         break;
     case Expose:
         if (!windowGone_)

@@ -15,10 +15,11 @@ class TOptions;
 // The saver on one X window: it shows the intro panel for three seconds,
 // then plays the screens until it is told to end. It ends on SIGTERM, SIGINT
 // or SIGHUP, when its window is destroyed or fails, and in a window of its
-// own on q, Q, Escape or a close request. Waiting is a poll on the X
-// connection and the signal descriptor, never a busy loop. The screens draw
-// on a pixmap of the window's size, which goes to the window before every
-// wait and again wherever the window is exposed.
+// own on q, Q, Escape or a close request (WM_PROTOCOLS, WM_DELETE_WINDOW).
+// Waiting is a poll on the X connection and the signal descriptor, never a
+// busy loop, and never while Xlib holds an event in its queue. The screens
+// draw on a pixmap of the window's size, which goes to the window before
+// every wait and again wherever the window is exposed.
 class SaverWindow : public ScreenHost {
 public:
     SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals);
@@ -27,7 +28,8 @@ public:
     SaverWindow& operator=(const SaverWindow&) = delete;
 
     void Run();
-    // What the X error handler reports: a failed request on this window ends the saver.
+    // What the X error handler reports: a failed request on this window, its
+    // pixmap or its GC ends the saver; any other is logged and passed over.
     void XErrorOccurred(const XErrorEvent& error);
 
     // ScreenHost

@@ -2,6 +2,7 @@
 
 #include <X11/Xutil.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -56,6 +57,7 @@ TargetWindow OwnWindow(Display* display, int width, int height) {
     XStoreName(display, target.id, "Orvane Kestrune");
     XClassHint hint{const_cast<char*>("orvane-kestrune"), const_cast<char*>("XScreenSaver")};
     XSetClassHint(display, target.id, &hint);
+    target.protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     target.deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, target.id, &target.deleteWindow, 1);
     XSelectInput(display, target.id, OwnWindowEvents);
@@ -78,12 +80,4 @@ std::optional<TargetWindow> OpenTargetWindow(Display* display, const HackOptions
         break;
     }
     return OwnWindow(display, options.width, options.height);
-}
-
-bool ReadWindowSize(Display* display, Window window, int& width, int& height) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return false;
-    width = attributes.width;
-    height = attributes.height;
-    return true;
 }

@@ -14,6 +14,7 @@ struct TargetWindow {
     int depth = 0;
     int width = 0;
     int height = 0;
+    Atom protocols = 0;     // WM_PROTOCOLS, own window only
     Atom deleteWindow = 0;  // WM_DELETE_WINDOW, own window only
 };
 
@@ -23,6 +24,3 @@ struct TargetWindow {
 // one client may select and XScreenSaver's daemon may hold. Empty, with the
 // reason in error, when the window named does not exist.
 std::optional<TargetWindow> OpenTargetWindow(Display* display, const HackOptions& options, std::string& error);
-
-// Looks the window over again, as it is now.
-bool ReadWindowSize(Display* display, Window window, int& width, int& height);

@@ -52,6 +52,12 @@ class AddToXScreenSaverTest(unittest.TestCase):
                                 [OURS, "maze -root", "qix -root"]),
             "one-line list": ("mode: one\nprograms: qix -root\nselected: 0\n",
                               [OURS, "qix -root"]),
+            "entry on the programs: line, continued": (
+                "mode: one\nprograms: maze -root \\n\\\n\t\tqix -root\t\\n\nselected: 0\n",
+                [OURS, "maze -root", "qix -root"]),
+            "entry on the programs: line, its options continued": (
+                "mode: one\nprograms: maze \\\n\t\t-root\t\\n\\\n\t\tqix -root\nselected: 0\n",
+                [OURS, "maze \t\t-root", "qix -root"]),
             "empty list": ("mode: one\nprograms:\nselected: 0\n", [OURS]),
             "no list": ("mode: one\nselected: 0\n", [OURS]),
         }

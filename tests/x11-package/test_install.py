@@ -19,7 +19,8 @@ INSTALLED = {
     "share/orvane-kestrune/add-to-xscreensaver": True,
 }
 
-OPTIONS = ["root", "window-id", "window", "geometry", "modes", "skip", "location", "rank", "name", "security"]
+OPTIONS = ["root", "window-id", "window", "geometry", "modes", "skip", "location", "rank", "name", "security",
+           "display", "visual", "install", "noinstall", "mono", "fps", "no-fps", "pair"]
 
 
 def run(*command, **kwargs):

@@ -1,11 +1,13 @@
 // The hand-edited and hostile settings that the Windows saver meets in
 // WIN.INI, given here on the command line: they load as WIN.INI loads them,
-// and the saver plays them on a real cairo picture without a hang or a crash.
+// and the saver plays the screens they enable, and only those, on a real
+// cairo picture without a hang or a crash.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
 #include <random>
+#include <set>
 
 #include "cairo_page_surface.h"
 #include "command_line_profile.h"
@@ -16,6 +18,7 @@
 #include "options.h"
 #include "opts.h"
 #include "screens/scheduler.h"
+#include "screens/screen_expectations.h"
 
 void PrintTo(const HostileSettings& row, std::ostream* out) { *out << row.label; }
 
@@ -34,62 +37,93 @@ std::vector<std::string> CommandLineOf(const HostileSettings& row) {
     return arguments;
 }
 
-// The saver on a picture instead of a window, with a clock that only the
-// waits move on; it ends once a given stretch of virtual time has passed.
-class PictureHost : public ScreenHost {
+using screen_expectations::Call;
+
+// The screens that have played so far, each once, in order of their numbers:
+// each run between two pumps of the scheduler is named by its first drawing
+// (0 when that is no screen's).
+std::vector<int> ScreensThatPlayed(const RecordingHost& host) {
+    std::set<int> screens;
+    bool named = false;
+    for (const RecordingHost::Event& e : host.Events()) {
+        if (e.call == Call::ProcessMessages) {
+            named = false;
+        } else if (!named && (e.call == Call::Page || e.call == Call::Offline)) {
+            screens.insert(screen_expectations::ScreenOf({e}));
+            named = true;
+        }
+    }
+    return {screens.begin(), screens.end()};
+}
+
+// The saver on a picture instead of a window: every call is recorded with
+// the virtual time that only the waits move on, and pages, clears, the
+// offline picture and the discs are drawn for real with cairo.
+class PictureHost : public RecordingHost {
 public:
-    PictureHost(const TOptions& settings, int width, int height, long long playMilliseconds)
-        : settings_(settings),
-          width_(width),
-          height_(height),
-          end_(playMilliseconds),
+    PictureHost(const TOptions& settings, int width, int height)
+        : RecordingHost(width, height),
+          settings_(settings),
           image_(FilledImage(width, height, clBlack)),
-          surface_(image_.get(), width, height, terminating_, face_),
+          surface_(image_.get(), width, height, ending_, face_),
           picture_(PrepareOfflineImage(width, height, settings.Location, face_)) {}
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    bool Terminating() const override { return terminating_; }
     const TOptions& Settings() const override { return settings_; }
     void Pause(std::uint16_t milliseconds) override {
-        if (terminating_) return;
-        now_ += milliseconds;
-        ProcessMessages();
+        RecordingHost::Pause(milliseconds);
+        ending_ = Terminating();
     }
+    // The scheduler's pump between two screens: the input that ends the
+    // saver comes once the given screens have all played, not before the
+    // given virtual time.
     void ProcessMessages() override {
-        ++pumps_;
-        if (now_ >= end_) terminating_ = true;
+        RecordingHost::ProcessMessages();
+        if (Now() >= notBefore_ && ScreensThatPlayed(*this) == endAfter_) TerminateNow();
+        ending_ = Terminating();
     }
-    void ClearScreen() override { surface_.ClearScreen(); }
+    void EndOnceTheseHavePlayed(std::vector<int> screens, long long notBefore) {
+        endAfter_ = std::move(screens);
+        notBefore_ = notBefore;
+    }
+    void ClearScreen() override {
+        RecordingHost::ClearScreen();
+        surface_.ClearScreen();
+    }
     void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
                   TPageMode mode) override {
-        if (!terminating_) ++pages_;
+        RecordingHost::ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
         surface_.ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
     }
     void ShowOffline() override {
-        ++pictures_;
+        RecordingHost::ShowOffline();
         surface_.ShowPicture(picture_.get());
     }
-    void SetPenColor(TColor color) override { surface_.SetPenColor(color); }
-    void SetBrushColor(TColor color) override { surface_.SetBrushColor(color); }
-    void Ellipse(const Rect& bounds) override { surface_.Ellipse(bounds); }
-    ClockTime LocalTime() const override { return {12, 34}; }
-
-    int Drawings() const { return pages_ + pictures_; }
-    long long Now() const { return now_; }
+    void SetPenColor(TColor color) override {
+        RecordingHost::SetPenColor(color);
+        surface_.SetPenColor(color);
+    }
+    void SetBrushColor(TColor color) override {
+        RecordingHost::SetBrushColor(color);
+        surface_.SetBrushColor(color);
+    }
+    void Ellipse(const Rect& bounds) override {
+        RecordingHost::Ellipse(bounds);
+        surface_.Ellipse(bounds);
+    }
 
 private:
     const TOptions& settings_;
-    int width_, height_;
-    long long end_;
-    long long now_ = 0;
-    int pumps_ = 0, pages_ = 0, pictures_ = 0;
-    bool terminating_ = false;
+    std::vector<int> endAfter_;
+    long long notBefore_ = 0;
+    bool ending_ = false;
     ArialFace face_;
     SurfacePtr image_;
     CairoPageSurface surface_;
     SurfacePtr picture_;
 };
+
+// Far more than the picks that a fair draw needs to reach every screen.
+constexpr long long PlayLimit = 60LL * 60 * 1000;
 
 class HostileOnTheCommandLine : public ::testing::TestWithParam<HostileSettings> {};
 
@@ -111,13 +145,15 @@ TEST_P(HostileOnTheCommandLine, LoadsAsWinIniDoesAndPlays) {
     EXPECT_EQ(options.Security, fromWinIni.Security);
     EXPECT_EQ(ScreenCandidates(options, -1), row.mayPlay);
 
-    // Two minutes of play, drawn for real: every screen of the row has its turn.
-    PictureHost host(options, 640, 480, 120000);
+    // Played on a real cairo picture for two minutes and then until every
+    // screen that the row may pick has had its turn, for at most an hour of
+    // virtual time: exactly those screens play, each known by its first drawing.
+    PictureHost host(options, 640, 480);
+    host.EndOnceTheseHavePlayed(row.mayPlay, 120000);
+    host.TerminateAt(PlayLimit);
     std::mt19937 random(20240611);
     PlayScreens(host, random);
-    EXPECT_TRUE(host.Terminating());
-    EXPECT_GE(host.Now(), 120000);
-    EXPECT_GT(host.Drawings(), 0);
+    EXPECT_EQ(ScreensThatPlayed(host), row.mayPlay) << "in " << host.Now() << " ms of virtual time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileOnTheCommandLine, ::testing::ValuesIn(HostileSettingsTable()),

@@ -18,25 +18,39 @@ struct Accepted {
     int width, height;
     std::map<std::string, std::string> settings;
     std::vector<int> skipped;
+    std::string display;
 };
 
 void PrintTo(const Accepted& row, std::ostream* out) { *out << row.label; }
 
 const Accepted AcceptedLines[] = {
-    {"Nothing", {}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {}},
-    {"Root", {"-root"}, DrawTarget::Root, 0, 1024, 768, {}, {}},
-    {"RootTwoDashes", {"--root"}, DrawTarget::Root, 0, 1024, 768, {}, {}},
-    {"WindowIdHex", {"-window-id", "0x60000a"}, DrawTarget::WindowId, 0x60000a, 1024, 768, {}, {}},
-    {"WindowIdDecimalTwoDashes", {"--window-id", "4194314"}, DrawTarget::WindowId, 4194314, 1024, 768, {}, {}},
-    {"WindowIdUpperHex", {"-window-id", "0X1F"}, DrawTarget::WindowId, 0x1f, 1024, 768, {}, {}},
-    {"LastTargetWins", {"-root", "-window"}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {}},
-    {"Geometry", {"-geometry", "640x480"}, DrawTarget::OwnWindow, 0, 640, 480, {}, {}},
-    {"GeometryWithPosition", {"--geometry", "800x600+10-20"}, DrawTarget::OwnWindow, 0, 800, 600, {}, {}},
+    {"Nothing", {}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {}, ""},
+    {"Root", {"-root"}, DrawTarget::Root, 0, 1024, 768, {}, {}, ""},
+    {"RootTwoDashes", {"--root"}, DrawTarget::Root, 0, 1024, 768, {}, {}, ""},
+    {"WindowIdHex", {"-window-id", "0x60000a"}, DrawTarget::WindowId, 0x60000a, 1024, 768, {}, {}, ""},
+    {"WindowIdDecimalTwoDashes", {"--window-id", "4194314"}, DrawTarget::WindowId, 4194314, 1024, 768, {}, {}, ""},
+    {"WindowIdUpperHex", {"-window-id", "0X1F"}, DrawTarget::WindowId, 0x1f, 1024, 768, {}, {}, ""},
+    {"LastTargetWins", {"-root", "-window"}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {}, ""},
+    {"Geometry", {"-geometry", "640x480"}, DrawTarget::OwnWindow, 0, 640, 480, {}, {}, ""},
+    {"GeometryWithPosition", {"--geometry", "800x600+10-20"}, DrawTarget::OwnWindow, 0, 800, 600, {}, {}, ""},
     {"EverySetting",
-     {"-modes", "X..X", "--location", "MOON  BASE", "-rank", "", "--name", "-root", "-security", "@R"},
+     {"-modes", "X..X", "--location", "KELP  YARD", "-rank", "", "--name", "-root", "-security", "@R"},
      DrawTarget::OwnWindow, 0, 1024, 768,
-     {{"Modes", "X..X"}, {"Location", "MOON  BASE"}, {"Rank", ""}, {"Name", "-root"}, {"Security", "@R"}}, {}},
-    {"SkipTwice", {"-skip", "3", "--skip", "13"}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {3, 13}},
+     {{"Modes", "X..X"}, {"Location", "KELP  YARD"}, {"Rank", ""}, {"Name", "-root"}, {"Security", "@R"}}, {}, ""},
+    {"SkipTwice", {"-skip", "3", "--skip", "13"}, DrawTarget::OwnWindow, 0, 1024, 768, {}, {3, 13}, ""},
+    // XScreenSaver's generic options: -display is honoured, the others change nothing.
+    {"Display", {"-display", ":7", "-root"}, DrawTarget::Root, 0, 1024, 768, {}, {}, ":7"},
+    {"DisplayTwoDashesLastWins", {"--display", "host:1.0", "-display", ":2"}, DrawTarget::OwnWindow, 0, 1024, 768,
+     {}, {}, ":2"},
+    {"GenericFlagsOneDash", {"-root", "-install", "-noinstall", "-mono", "-fps", "-no-fps", "-pair"},
+     DrawTarget::Root, 0, 1024, 768, {}, {}, ""},
+    {"GenericFlagsTwoDashes", {"--install", "--noinstall", "--mono", "--fps", "--no-fps", "--pair", "--root"},
+     DrawTarget::Root, 0, 1024, 768, {}, {}, ""},
+    {"VisualTakesItsValue", {"-visual", "-root", "--visual", "TrueColor", "-modes", "X"}, DrawTarget::OwnWindow, 0,
+     1024, 768, {{"Modes", "X"}}, {}, ""},
+    {"GenericAmongTheOwn",
+     {"--fps", "-window-id", "0x2a", "-visual", "default", "-mono", "-skip", "4", "-pair", "-display", ":0"},
+     DrawTarget::WindowId, 0x2a, 1024, 768, {}, {4}, ":0"},
 };
 
 class CommandLine : public ::testing::TestWithParam<Accepted> {};
@@ -52,6 +66,7 @@ TEST_P(CommandLine, IsAccepted) {
     EXPECT_EQ(options.height, row.height);
     EXPECT_EQ(options.settings, row.settings);
     EXPECT_EQ(options.skipped, row.skipped);
+    EXPECT_EQ(options.display, row.display);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, ::testing::ValuesIn(AcceptedLines),
@@ -68,7 +83,13 @@ TEST(CommandLine, BadLinesAreRefusedWithTheReason) {
         {{"root"}, "root"},
         {{"-"}, "\"-\""},
         {{"--"}, "\"--\""},
-        {{"-root", "-fps"}, "-fps"},
+        {{"-root", "-fps3"}, "-fps3"},
+        {{"-nofps"}, "-nofps"},
+        {{"---fps"}, "---fps"},
+        {{"-installed"}, "-installed"},
+        {{"-display"}, "needs a value"},
+        {{"--visual"}, "needs a value"},
+        {{"-root", "-display"}, "needs a value"},
         {{"-window-id"}, "needs a value"},
         {{"-modes"}, "needs a value"},
         {{"-window-id", "xyz"}, "xyz"},

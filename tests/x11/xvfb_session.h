@@ -41,6 +41,9 @@ public:
     // running, 128 + N if a signal N killed it.
     int WaitForExit(std::chrono::milliseconds limit);
     std::string ErrorOutput() const;
+    // How often it has waited for something and been woken since it started
+    // (voluntary context switches); -1 once it has ended.
+    long WakeUps() const;
 
 private:
     pid_t pid_ = -1;

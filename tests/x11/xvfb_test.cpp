@@ -9,6 +9,7 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "xvfb_session.h"
 
@@ -80,6 +81,18 @@ TEST(Xvfb, RootWithoutXScreenSaverDrawsOnTheRoot) {
     EXPECT_EQ(hack.WaitForExit(EndLimit), 0);
 }
 
+// -display names the server, whatever DISPLAY says, and the generic options
+// that launchers add change nothing.
+TEST(Xvfb, DisplayOptionNamesTheServer) {
+    XvfbServer server(ScreenWidth, ScreenHeight);
+    HackProcess hack({"--display", server.Name(), "-root", "-fps", "-visual", "default", "--install", "-mono"},
+                     {{"DISPLAY", ":65000"}});
+    EXPECT_TRUE(WaitUntil([&] { return ShowsIntro(server.Connection(), server.Root()); }, DrawLimit))
+        << hack.ErrorOutput();
+    hack.Signal(SIGTERM);
+    EXPECT_EQ(hack.WaitForExit(EndLimit), 0) << hack.ErrorOutput();
+}
+
 // -window-id draws on a window the test made, scaled to its height, and
 // leaves its button presses to others.
 TEST(Xvfb, WindowIdDrawsOnThatWindowAndLeavesButtonsToOthers) {
@@ -146,15 +159,26 @@ TEST(Xvfb, EndSignalsEndItWithStatusZero) {
     }
 }
 
-// In its own window: q, Q and Escape end it, and so does a close request.
+// In its own window: q, Q and Escape end it, and so does a close request
+// (WM_DELETE_WINDOW in a WM_PROTOCOLS message); other keys and other client
+// messages that carry the same atom do not.
 TEST(Xvfb, OwnWindowEndsOnQuitKeysAndCloseRequest) {
     struct Case {
         const char* what;
-        KeySym key;
+        KeySym key;               // NoSymbol: a client message of this type instead
         unsigned int state;
+        const char* messageType;
+        bool ends;
     };
-    for (const Case& c : {Case{"q", XK_q, 0}, Case{"Q", XK_q, ShiftMask}, Case{"Escape", XK_Escape, 0},
-                          Case{"close", NoSymbol, 0}, Case{"a (goes on)", XK_a, 0}}) {
+    const Case cases[] = {
+        {"q", XK_q, 0, nullptr, true},
+        {"Q", XK_q, ShiftMask, nullptr, true},
+        {"Escape", XK_Escape, 0, nullptr, true},
+        {"close", NoSymbol, 0, "WM_PROTOCOLS", true},
+        {"a", XK_a, 0, nullptr, false},
+        {"WM_DELETE_WINDOW in another message", NoSymbol, 0, "ORVANE_TEST_MESSAGE", false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         XvfbServer server(640, 480);
         Display* display = server.Connection();
@@ -166,7 +190,7 @@ TEST(Xvfb, OwnWindowEndsOnQuitKeysAndCloseRequest) {
         if (c.key == NoSymbol) {
             event.xclient.type = ClientMessage;
             event.xclient.window = *window;
-            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+            event.xclient.message_type = XInternAtom(display, c.messageType, False);
             event.xclient.format = 32;
             event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
             XSendEvent(display, *window, False, NoEventMask, &event);
@@ -181,12 +205,33 @@ TEST(Xvfb, OwnWindowEndsOnQuitKeysAndCloseRequest) {
             XSendEvent(display, *window, False, KeyPressMask, &event);
         }
         XFlush(display);
-        if (c.key == XK_a) {
-            EXPECT_EQ(hack.WaitForExit(1s), -1) << "another key does not end it";
+        if (!c.ends) {
+            EXPECT_EQ(hack.WaitForExit(1s), -1) << "it goes on";
             hack.Signal(SIGTERM);
         }
         EXPECT_EQ(hack.WaitForExit(EndLimit), 0) << hack.ErrorOutput();
     }
+}
+
+// While the red alert plays, the picture changes twice a second, and the
+// hack wakes about that often: not once more for every copy to the window
+// (a NoExpose event each) or for anything else. A count, not a timing; the
+// bound only guards against a wake-up beside each change.
+TEST(Xvfb, WakesAboutOncePerPageChange) {
+    XvfbServer server(640, 480);
+    Display* display = server.Connection();
+    HackProcess hack({"-root", "-modes", "....X"}, On(server));
+    ASSERT_TRUE(WaitUntil([&] { return ShowsAPage(display, server.Root(), 0xFF0000); }, DrawLimit))
+        << hack.ErrorOutput();
+    const auto start = std::chrono::steady_clock::now();
+    const long before = hack.WakeUps();
+    std::this_thread::sleep_for(8s);
+    const long wakeUps = hack.WakeUps() - before;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double changes = 2 * seconds;
+    EXPECT_LE(wakeUps, 1.4 * changes + 2) << wakeUps << " wake-ups for " << changes << " page changes";
+    hack.Signal(SIGTERM);
+    EXPECT_EQ(hack.WaitForExit(EndLimit), 0);
 }
 
 // What another window covered comes back when it goes: on the root, where
@@ -276,6 +321,9 @@ TEST(Xvfb, BadInputGetsAMessageAndAStatus) {
         {{"-root"}, {{"DISPLAY", server.Name()}, {"XSCREENSAVER_WINDOW", "0x7ffffff"}}, 1, "does not exist"},
         {{"-root"}, {{"DISPLAY", server.Name()}, {"XSCREENSAVER_WINDOW", "junk"}}, 1, "not a window id"},
         {{}, {{"DISPLAY", ":65000"}}, 1, "cannot open display \":65000\""},
+        {{"-display", ":65001", "-root"}, On(server), 1, "cannot open display \":65001\""},
+        {{"-root", "-display"}, On(server), 2, "needs a value"},
+        {{"-nofps"}, On(server), 2, "usage: orvane-kestrune"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

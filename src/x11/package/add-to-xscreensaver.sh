@@ -42,7 +42,8 @@ fi
 if ! grep -q '^programs:' "$file"; then
     printf 'programs:\t\\\n%s\n' "$last_entry" >>"$file"
 else
-    # Put the hack first. A one-line value moves to the line after it.
+    # Put the hack first. Whatever stood on the programs: line itself (an
+    # entry, with or without a continuation) moves to the line after it.
     awk '
         done || !/^programs:/ { print; next }
         {
@@ -51,8 +52,7 @@ else
             print "programs:\t\\"
             if (value == "") { print ENVIRON["last_entry"]; next }
             print ENVIRON["entry"]
-            if (value ~ /\\$/) next
-            print "\t\t\t\t" value
+            if (value != "\\") print "\t\t\t\t" value
         }' "$file" >"$file.new"
     cat "$file.new" >"$file"
     rm -f "$file.new"
