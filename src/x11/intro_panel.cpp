@@ -1,6 +1,7 @@
 #include "intro_panel.h"
 
 #include "draw_text.h"
+#include "program_icon.h"
 
 namespace {
 
@@ -8,23 +9,18 @@ const char* const Title = "orvane kestrune";
 constexpr TColor ButtonFace = RGBColor(240, 240, 240), Highlight = RGBColor(255, 255, 255),
                  Shadow = RGBColor(160, 160, 160), WindowText = RGBColor(0, 0, 0);
 
-// The program icon on its 32 x 32 grid, as res/make_icon.py draws it:
-// rectangles painted in order, right and bottom edges excluded.
-struct IconShape {
-    Rect area;
-    TColor color;
-};
-const IconShape IconShapes[] = {
-    {{1, 3, 31, 25}, clGray},    {{2, 4, 30, 24}, clSilver},  {{4, 6, 28, 22}, clBlack},
-    {{6, 9, 26, 11}, clAqua},    {{8, 13, 24, 15}, clAqua},   {{10, 17, 22, 19}, clAqua},
-    {{24, 7, 27, 8}, clRed},     {{13, 25, 19, 28}, clGray},  {{8, 28, 24, 30}, clSilver},
-    {{8, 29, 24, 30}, clGray},
-};
-
 void Fill(cairo_t* context, const Rect& area, TColor color) {
     SetSourceColor(context, color);
     cairo_rectangle(context, area.left, area.top, area.right - area.left, area.bottom - area.top);
     cairo_fill(context);
+}
+
+// The program icon at one pixel per grid step, its top-left corner at (left, top).
+void DrawIcon(cairo_t* context, int left, int top) {
+    for (const IconShape& shape : ProgramIcon) {
+        const Rect& a = shape.area;
+        Fill(context, {left + a.left, top + a.top, left + a.right, top + a.bottom}, shape.color);
+    }
 }
 
 }  // namespace
@@ -36,10 +32,7 @@ void IntroPanel::Draw(cairo_t* context) const {
     Fill(context, {0, 0, 1, Height}, Highlight);
     Fill(context, {0, Height - 1, Width, Height}, Shadow);
     Fill(context, {Width - 1, 0, Width, Height}, Shadow);
-    for (const IconShape& shape : IconShapes) {
-        const Rect& a = shape.area;
-        Fill(context, {8 + a.left, 8 + a.top, 8 + a.right, 8 + a.bottom}, shape.color);
-    }
+    DrawIcon(context, 8, 8);
     // Bold 24-pixel type, smaller where the name would not fit its 178-pixel label.
     cairo_set_font_face(context, face_.Get());
     cairo_text_extents_t extents{};
