@@ -7,6 +7,9 @@ set(ORVANE_HACK_DIR libexec/xscreensaver)
 set(ORVANE_CONFIG_DIR share/xscreensaver/config)
 set(ORVANE_MAN_DIR share/man/man6)
 set(ORVANE_SHARE_DIR share/orvane-kestrune)
+# MATE's and Xfce's savers list the hacks that have an entry here.
+set(ORVANE_SCREENSAVERS_DIR share/applications/screensavers)
+set(ORVANE_ICON_THEME_DIR share/icons/hicolor)
 
 # The settings dialog's description, written from the core's tables.
 add_executable(make_config_xml
@@ -26,16 +29,27 @@ add_custom_command(OUTPUT ${ORVANE_MAN_PAGE}
     COMMAND gzip -9n -c ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6 > ${ORVANE_MAN_PAGE}
     DEPENDS ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6
     VERBATIM)
-add_custom_target(orvane_package_files ALL DEPENDS ${ORVANE_CONFIG_XML} ${ORVANE_MAN_PAGE})
+# The theme icons at every size, drawn from the program's one icon (src/core/program_icon.h).
+set(ORVANE_THEME_ICONS ${CMAKE_CURRENT_BINARY_DIR}/hicolor)
+set(ORVANE_ICON_MAKER ${PROJECT_SOURCE_DIR}/res/make_icon.py)
+add_custom_command(OUTPUT ${ORVANE_THEME_ICONS}/scalable/apps/orvane-kestrune.svg
+    COMMAND python3 ${ORVANE_ICON_MAKER} --theme ${ORVANE_THEME_ICONS}
+    DEPENDS ${ORVANE_ICON_MAKER} ${PROJECT_SOURCE_DIR}/src/core/program_icon.h ${PROJECT_SOURCE_DIR}/src/core/colors.h
+    COMMENT "Drawing the theme icons")
+add_custom_target(orvane_package_files ALL
+    DEPENDS ${ORVANE_CONFIG_XML} ${ORVANE_MAN_PAGE} ${ORVANE_THEME_ICONS}/scalable/apps/orvane-kestrune.svg)
 # Where the package's tests find what it was made from.
 set_target_properties(orvane_package_files PROPERTIES
-    ORVANE_CONFIG_XML ${ORVANE_CONFIG_XML} ORVANE_PACKAGE_DIR ${ORVANE_PACKAGE_DIR})
+    ORVANE_CONFIG_XML ${ORVANE_CONFIG_XML} ORVANE_PACKAGE_DIR ${ORVANE_PACKAGE_DIR}
+    ORVANE_THEME_ICONS ${ORVANE_THEME_ICONS} ORVANE_ICON_MAKER ${ORVANE_ICON_MAKER})
 
 install(TARGETS orvane-kestrune RUNTIME DESTINATION ${ORVANE_HACK_DIR})
 install(FILES ${ORVANE_CONFIG_XML} DESTINATION ${ORVANE_CONFIG_DIR})
 install(FILES ${ORVANE_MAN_PAGE} DESTINATION ${ORVANE_MAN_DIR})
 install(PROGRAMS ${ORVANE_PACKAGE_DIR}/add-to-xscreensaver.sh
         DESTINATION ${ORVANE_SHARE_DIR} RENAME add-to-xscreensaver)
+install(FILES ${ORVANE_PACKAGE_DIR}/orvane-kestrune.desktop DESTINATION ${ORVANE_SCREENSAVERS_DIR})
+install(DIRECTORY ${ORVANE_THEME_ICONS}/ DESTINATION ${ORVANE_ICON_THEME_DIR})
 
 set(CPACK_PACKAGE_NAME orvane-kestrune)
 set(CPACK_PACKAGE_VENDOR "Orvane Kestrune")

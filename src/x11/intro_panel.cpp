@@ -2,6 +2,7 @@
 
 #include "cairo_fill.h"
 #include "intro_panel_layout.h"
+#include "program_icon.h"
 #include "program_title.h"
 
 namespace {
@@ -9,18 +10,13 @@ namespace {
 constexpr TColor ButtonFace = RGBColor(240, 240, 240), Highlight = RGBColor(255, 255, 255),
                  Shadow = RGBColor(160, 160, 160), WindowText = RGBColor(0, 0, 0);
 
-// The program icon on its 32 x 32 grid, as res/make_icon.py draws it:
-// rectangles painted in order, right and bottom edges excluded.
-struct IconShape {
-    Rect area;
-    TColor color;
-};
-const IconShape IconShapes[] = {
-    {{1, 3, 31, 25}, clGray},    {{2, 4, 30, 24}, clSilver},  {{4, 6, 28, 22}, clBlack},
-    {{6, 9, 26, 11}, clAqua},    {{8, 13, 24, 15}, clAqua},   {{10, 17, 22, 19}, clAqua},
-    {{24, 7, 27, 8}, clRed},     {{13, 25, 19, 28}, clGray},  {{8, 28, 24, 30}, clSilver},
-    {{8, 29, 24, 30}, clGray},
-};
+// The program icon at one pixel per grid step, its top-left corner at (left, top).
+void DrawIcon(cairo_t* context, int left, int top) {
+    for (const IconShape& shape : ProgramIcon) {
+        const Rect& a = shape.area;
+        FillArea(context, {left + a.left, top + a.top, left + a.right, top + a.bottom}, shape.color);
+    }
+}
 
 }  // namespace
 
@@ -32,11 +28,7 @@ void IntroPanel::Draw(cairo_t* context) const {
     FillArea(context, {0, 0, 1, Height}, Highlight);
     FillArea(context, {0, Height - 1, Width, Height}, Shadow);
     FillArea(context, {Width - 1, 0, Width, Height}, Shadow);
-    for (const IconShape& shape : IconShapes) {
-        const Rect& a = shape.area;
-        FillArea(context, {Icon.left + a.left, Icon.top + a.top, Icon.left + a.right, Icon.top + a.bottom},
-                 shape.color);
-    }
+    DrawIcon(context, Icon.left, Icon.top);
     cairo_set_font_face(context, face_.Get());
     const int size = FitTitleSize(
         [context](int candidate) {

@@ -12,11 +12,16 @@ BUILD = os.environ["ORVANE_BUILD_DIR"]
 MAN_SOURCE = os.environ["ORVANE_MAN_SOURCE"]
 PROGRAM = os.environ["ORVANE_PROGRAM"]
 
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+THEME_ICONS = [f"share/icons/hicolor/{n}x{n}/apps/orvane-kestrune.png" for n in ICON_SIZES]
 INSTALLED = {
     "libexec/xscreensaver/orvane-kestrune": True,  # executable?
     "share/xscreensaver/config/orvane-kestrune.xml": False,
     "share/man/man6/orvane-kestrune.6.gz": False,
     "share/orvane-kestrune/add-to-xscreensaver": True,
+    "share/applications/screensavers/orvane-kestrune.desktop": False,
+    "share/icons/hicolor/scalable/apps/orvane-kestrune.svg": False,
+    **{path: False for path in THEME_ICONS},
 }
 
 OPTIONS = ["root", "window-id", "window", "geometry", "modes", "skip", "location", "rank", "name", "security",
