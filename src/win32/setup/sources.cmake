@@ -4,6 +4,7 @@ target_sources(OrvaneKestrune PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/about_form.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program_version.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modal_form.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_frame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_controls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_fonts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_painting.cpp
