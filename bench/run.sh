@@ -7,7 +7,11 @@
 #      PrepareOfflineImage at 1024 x 768, 3840 x 2160 and 7680 x 4320
 #      (bench/offline_bench.cpp);
 #  (c) the saver's resident memory at the start and after N minutes of all
-#      screens.
+#      screens;
+#  (d) the time from an input (a key; a one-pixel mouse move) to the saver's
+#      window being gone from the X screen, 20 tries each, beside the same
+#      for the least a saver window does (bench/close_on_input.cpp), timed
+#      by bench/input_to_gone.py.
 # Usage: bench/run.sh [N]   (minutes for (c), default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +33,7 @@ cmake --build build/bench-$preset -j2 >/dev/null
 saver="$PWD/build/$preset/OrvaneKestrune.scr"
 page_bench="$PWD/build/bench-$preset/orvane_page_bench.exe"
 offline_bench="$PWD/build/bench-$preset/orvane_offline_bench.exe"
+close_on_input="$PWD/build/bench-$preset/orvane_close_on_input.exe"
 
 export WINEPREFIX="$PWD/build/bench-wine-prefix-$preset" WINEARCH=$preset WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
@@ -139,3 +144,64 @@ for minute in $(seq "$minutes"); do
 done
 echo "  peak (VmHWM): $(awk '/^VmHWM:/ { print $2 }' "/proc/$saver_pid/status") kB"
 stop_saver
+
+# The X window of the visible window with this title, once it shows.
+wait_for_window() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window \"$1\" showed" >&2
+    return 1
+}
+
+# exit_time TITLE SETTLE INPUT PROGRAM [ARGUMENT]: starts the program with
+# the pointer at rest, gives it the input once its window has stood SETTLE
+# seconds, and prints the milliseconds from the input to the window's
+# disappearance.
+exit_time() {
+    local title=$1 settle=$2 input=$3 window pid
+    shift 3
+    xdotool mousemove 512 384
+    "$wine" "$@" >/dev/null 2>&1 &
+    pid=$!
+    window=$(wait_for_window "$title")
+    sleep "$settle"
+    python3 bench/input_to_gone.py "$window" "$input"
+    wait "$pid" || true
+}
+
+# The median of the numbers in a file; the least, the median and the most.
+median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spread() {
+    printf "min %6.1f ms, median %6.1f ms, max %6.1f ms" "$(sort -n "$1" | head -n1)" "$(median "$1")" \
+        "$(sort -n "$1" | tail -n1)"
+}
+
+echo
+echo "(d) From an input to the desktop: the window gone from the X screen, 20 tries each,"
+echo "    the saver (past its intro, the red alert playing) and a minimal window taking turns"
+set_modes "....X........"
+# Without a window manager (Xvfb has none), Wine waits up to 2 s for one's
+# answer whenever a shown full-screen window goes, which would make both
+# figures about 2.1 s; unmanaged, the times are the programs' own.
+x11_driver='HKCU\Software\Wine\X11 Driver'
+"$wine" reg add "$x11_driver" /v Managed /d N /f >/dev/null 2>&1
+"$WINESERVER" -w
+for input in key move; do
+    : >"$work/saver-times"
+    : >"$work/least-times"
+    for _ in $(seq 20); do
+        exit_time "Orvane Kestrune" 4 $input "$saver" /s >>"$work/saver-times"
+        exit_time "Close On Input" 1 $input "$close_on_input" >>"$work/least-times"
+    done
+    echo "  $input: the saver          $(spread "$work/saver-times")"
+    echo "  $input: a minimal window   $(spread "$work/least-times")"
+    ratio=$(awk -v s="$(median "$work/saver-times")" -v l="$(median "$work/least-times")" \
+        'BEGIN { printf "%.2f", s / l }')
+    echo "  $input: median of the saver / median of the minimal window = $ratio (goal at most 1.2)"
+done
+"$wine" reg delete "$x11_driver" /v Managed /f >/dev/null 2>&1
+"$WINESERVER" -w

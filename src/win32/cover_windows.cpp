@@ -57,10 +57,6 @@ LRESULT CALLBACK TCoverWindows::WindowProc(HWND window, UINT message, WPARAM wPa
 
 LRESULT TCoverWindows::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        triggers_.keyDown();
-        return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -7,13 +7,13 @@
 #include "rect.h"
 
 // Black, borderless, topmost windows over the monitors that the main window
-// leaves bare. They stay just below the main window, never take the focus,
-// hide the cursor, and hand every key, mouse button and mouse movement over
-// them to the main window's exit triggers.
+// leaves bare. They stay just below the main window, hide the cursor, and
+// hand every mouse button and mouse movement over them to the main window's
+// exit triggers. They never take the focus, so keys never reach them: a key
+// goes to the main window, which keeps the focus wherever the pointer is.
 class TCoverWindows {
 public:
     struct Triggers {
-        std::function<void()> keyDown;
         std::function<void()> mouseDown;
         std::function<void(int screenX, int screenY)> mouseMove;
     };

@@ -114,8 +114,7 @@ void TMainForm::SaverSetUp() {
     GetCursorPos(&StartCursorPos);
     mouseMoveAttached_ = true;
     covers_ = std::make_unique<TCoverWindows>(
-        instance_, TCoverWindows::Triggers{[this] { FormKeyDown(); }, [this] { FormMouseDown(); },
-                                           [this](int x, int y) { FormMouseMove(x, y); }});
+        instance_, TCoverWindows::Triggers{[this] { FormMouseDown(); }, [this](int x, int y) { FormMouseMove(x, y); }});
     CoverOtherMonitors();
 }
 

@@ -4,3 +4,4 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_S
 orvane_add_e2e_tests(test_setup_dialog.py)
 orvane_add_e2e_tests(test_setup_long_text.py)
 orvane_add_e2e_tests(test_setup_desktop.py)
+orvane_add_e2e_tests(test_setup_accessibility.py)

@@ -21,7 +21,7 @@ EXIT_LIMIT = 5.0
 JUDGED_SHOTS = 3
 WATCH_SECONDS = 20
 # Far wider than the screen; no spaces, so that ink stands near wherever the screen cuts it.
-LONG_TEXT = "MOONBASEALPHA" * 23 + "M"
+LONG_TEXT = "TIDEGATESOUTH" * 23 + "T"
 # A cut text's ink stands at most a letter's side bearings and the gap to the next letter from the edge.
 EDGE_GAP = 12
 HIGH_ANSI = bytes(range(0xC0, 0xD0)) + b" " + bytes(range(0xE0, 0xF0))

@@ -2,20 +2,20 @@
 """The saver on two monitors (Xorg with the dummy driver, Xinerama, see
 xorg_dummy.py): the primary monitor shows the saver as on one monitor, the
 second is black with the pointer hidden over it for the whole run, also
-after a display change, and a mouse movement, a button or a key there ends
-the saver."""
+after a display change, and a mouse movement or a button there ends the
+saver. The black window over the second monitor never takes the focus, so
+it never receives a key: a key goes to the saver window wherever the pointer
+stands (test_exit_triggers.py), and the saver window keeps the focus."""
 
 import scenario
 from image import BLACK, WHITE
 from saver_screen import SETTLE_SECONDS, expect_clean_exit, expect_running_for
 from scenario import expect
-from screen_play import PlaySession, only_screen, pointer_visible, saver_profile, wait_for_screen
+from screen_play import only_screen, pointer_visible, saver_profile, wait_for_screen
 from support import wait_until
-from xorg_dummy import WINE_REGISTRY, DummyXorg
+from two_monitors import PRIMARY, SECOND_REGION, TwoMonitorSession
+from window_probe import probe
 
-PRIMARY = (1024, 768, 0, 0)
-SECOND = (800, 600, 1024, 0)
-SECOND_REGION = (1024, 0, 800, 600)
 ON_SECOND = (1400, 300)
 RED_ALERT = 5
 OFFLINE = 1
@@ -26,22 +26,6 @@ OVERLAP = (512, 384, 512, 384)
 OVERLAPPING_OUTSIDE = [(1024, 384, 288, 600), (512, 768, 512, 216)]
 # The offline picture is white over much of the primary's lower right quarter.
 OVERLAP_WHITE = 10000
-
-
-class TwoMonitorSession(PlaySession):
-    def __init__(self, second=SECOND):
-        width, height, x, y = second
-        super().__init__(width=max(PRIMARY[0], x + width), height=max(PRIMARY[1], y + height),
-                         managed_windows=False)
-        self.second = second
-
-    def make_xserver(self):
-        return DummyXorg([PRIMARY, self.second], self.workdir, self._log("xorg.log"))
-
-    def _warm_up_wine(self):
-        with open(f"{self.prefix}/user.reg", "a", encoding="ascii") as registry:
-            registry.write(WINE_REGISTRY)
-        super()._warm_up_wine()
 
 
 def second_black(session):
@@ -96,15 +80,21 @@ def second_monitor_covered_and_movement_there_ends():
                + after.describe(SECOND_REGION))
 
 
+def expect_focus_on_saver_window(session):
+    saver = probe(session, window_class="TMainForm")
+    expect(saver is not None and saver["foreground"],
+           f"the saver window lost the focus to the second monitor's window: {saver and saver.window}")
+
+
 @scenario.scenario
-def button_or_key_over_second_monitor_ends():
+def button_over_second_monitor_ends_and_focus_stays():
     with TwoMonitorSession() as s:
-        for what, give in (("button", lambda: s.click(1)), ("key", lambda: s.key("a"))):
-            start_on_second(s)
-            expect_running_for(s, SETTLE_SECONDS, "nothing was pressed yet")
-            give()
-            expect_clean_exit(s, f"a {what} was pressed with the pointer over the second monitor")
-            expect(s.mouse_location() == ON_SECOND, "the pointer moved")
+        start_on_second(s)
+        expect_running_for(s, SETTLE_SECONDS, "nothing was pressed yet")
+        expect_focus_on_saver_window(s)
+        s.click(1)
+        expect_clean_exit(s, "a button was pressed with the pointer over the second monitor")
+        expect(s.mouse_location() == ON_SECOND, "the pointer moved")
 
 
 @scenario.scenario

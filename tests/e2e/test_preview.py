@@ -12,8 +12,8 @@ from saver_screen import REST_POSITION
 PREVIEW_TIMEOUT = 10  # "at once", with room for a slow shared machine
 
 STORED_SECTION = (b"[windows]\r\nload=\r\n\r\n"
-                  b"[OrvaneKestrune]\r\nModes=X\r\nLocation=MOON  BASE\r\n"
-                  b"Rank=PILOT\r\nName=ADA  VOSS\r\nSecurity=DOCK  7\r\n")
+                  b"[OrvaneKestrune]\r\nModes=X\r\nLocation=TIDE  GATE\r\n"
+                  b"Rank=PILOT\r\nName=EMA  TOLK\r\nSecurity=DOCK  7\r\n")
 
 
 def preview_ends_without_window(args, win_ini=None):

@@ -15,8 +15,8 @@ SETUP_CAPTION = "Orvane Kestrune Setup"
 DIALOG_TIMEOUT = 45
 
 STORED_SECTION = (b"[windows]\r\nload=\r\nrun=\r\n\r\n"
-                  b"[OrvaneKestrune]\r\nModes=X\r\nLocation=MOON  BASE  ALPHA\r\n"
-                  b"Rank=PILOT\r\nName=ADA  VOSS\r\nSecurity=DOCK  7\r\n\r\n"
+                  b"[OrvaneKestrune]\r\nModes=X\r\nLocation=TIDE  GATE  SOUTH\r\n"
+                  b"Rank=PILOT\r\nName=EMA  TOLK\r\nSecurity=DOCK  7\r\n\r\n"
                   b"[Other]\r\nKey=Value\r\n")
 ALL_DEFAULTS = b""
 EMPTY_VALUES = b"[OrvaneKestrune]\r\nModes=*\r\nLocation=\r\nRank=\r\nName=\r\nSecurity=\r\n"

@@ -32,7 +32,7 @@ def expect_capitals_in_strip(image):
 def offline_picture(size):
     width, height = SIZES[size]
     with PlaySession(width=width, height=height) as s:
-        s.write_win_ini(saver_profile("X", Location="MOON  BASE"))
+        s.write_win_ini(saver_profile("X", Location="TIDE  GATE"))
         start_saver(s, "/s")
         expect_capitals_in_strip(wait_for_screen(s, 1))
         end_with_key(s)
@@ -46,7 +46,7 @@ for size in SIZES:
 def offline_location_sets_the_text():
     """Texts of 1, 2 and 20 characters: the ink grows with the text, about as
     wide as the location font's characters make it."""
-    texts = ["I", "AB", "MOON  BASE  ALPHA  6"]
+    texts = ["I", "AB", "TIDE  GATE  SOUTH  6"]
     font_width = location_font(768)[1]
     widths = []
     with PlaySession() as s:

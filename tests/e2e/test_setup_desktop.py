@@ -3,19 +3,28 @@
 top-level window with a taskbar button, the program's icon and title, in
 front when it opens, and nothing of the program is topmost (only the saver
 window is, in saver mode); the About box stays owned by the dialog and shows
-the build's version. A change of DPI, or
-a start at 144 DPI, lays both windows out at that DPI with every text whole."""
+the build's version, and opens centred on the dialog's monitor. A change of
+DPI, or a start at 144 DPI, lays both windows out at that DPI with every text
+whole and the client areas exactly the layout's."""
+
+import re
 
 import scenario
 from harness import Session, wait_until
 from saver_screen import EXIT_TIMEOUT, end_with_key, expect_clean_exit, start_saver
 from scenario import Failure, expect
 from support import required_path
+from two_monitors import SECOND, TwoMonitorSession
 from setup_dialog import ABOUT_CAPTION, SETUP_CAPTION, SILVER, TEAL, profile_section, settle, start_setup, visible
 from window_probe import cut_off_texts, icon_differences, probe, program_icon, x_icons, x_properties
 
 SETUP_CLIENT_144 = (756, 527)  # 504 x 351 at 96 DPI
 ABOUT_CLIENT_144 = (432, 477)  # 288 x 318
+OK_BUTTON_144 = (110, 38)      # 73 x 25, in both windows
+# Suggested client areas a few pixels off the layout's, as the system's
+# rectangle can be where captions and borders do not scale exactly.
+SETUP_SUGGESTED_144 = (761, 524)
+ABOUT_SUGGESTED_144 = (428, 483)
 CLEAN_MARGIN = {96: 2, 144: 3}  # pixels a text keeps from the edge that would cut it
 AQUA = (0, 255, 255)           # the read-out lines of the program's icon
 
@@ -126,18 +135,39 @@ def scaling_errors(before, after, factor):
             exact = exact[:3]  # its closed height follows its font
         elif old.cls == "Static" and old.text:  # a label: as wide and high as its text
             exact = exact[:2]
-            if h0 >= LARGEST_SANS_SERIF_STRIKE and h1 == h0:
-                continue
-            if not (1.3 <= w1 / w0 <= 1.7 and 1.3 <= h1 / h0 <= 1.7):
+            at_largest_strike = h0 >= LARGEST_SANS_SERIF_STRIKE and h1 == h0
+            if not at_largest_strike and not (1.3 <= w1 / w0 <= 1.7 and 1.3 <= h1 / h0 <= 1.7):
                 errors.append(f"{old}: {w0}x{h0} became {w1}x{h1}")
         if any(abs(b - a * factor) > 2 for a, b in exact):
             errors.append(f"{old.cls} {old.text!r}: {old.place} became {new.place}")
     return errors
 
 
+def laid_out_at_144(state):
+    """The window's OK button has its size at 144 DPI: the new layout is in place."""
+    return state.control("Button", "OK").rect[2:] == OK_BUTTON_144
+
+
 def send_dpi_change(session, caption, dpi, client):
     done = session.sendmsg("--caption", caption, "dpichanged", str(dpi), str(client[0]), str(client[1]))
     expect(done.returncode == 0, f"sendmsg could not send WM_DPICHANGED to {caption!r}: {done.stdout}")
+
+
+def expect_dpi_scaled_size(session, caption, dpi, client):
+    """Asked with WM_GETDPISCALEDSIZE, the window wants its layout's client area
+    at that DPI in the frame of that DPI."""
+    done = session.sendmsg("--caption", caption, "dpiscaledsize", str(dpi))
+    match = re.search(r"scaled size (\d+)x(\d+) frame (\d+)x(\d+)", done.stdout)
+    expect(done.returncode == 0 and match, f"sendmsg dpiscaledsize {dpi} to {caption!r} failed: {done.stdout}")
+    width, height, frame_width, frame_height = map(int, match.groups())
+    expect((width - frame_width, height - frame_height) == client,
+           f"{caption!r} asks for {width} x {height} at {dpi} DPI, a client area of "
+           f"{width - frame_width} x {height - frame_height} in its frame; the layout's is {client[0]} x {client[1]}")
+
+
+def expect_layout_client(state, client, suggested, what):
+    expect(state.client[2:] == client, f"{what}'s client area is {state.client[2:]} after a DPI change that "
+           f"suggested {suggested}; the layout's is {client}")
 
 
 def expect_version_shown(session, about_state):
@@ -200,9 +230,10 @@ def dpi_change_lays_out_both_windows_again():
         wait_until(lambda: boxes_show(s.screenshot("none"), probe(s, caption=SETUP_CAPTION), "silver"), 20,
                    "None to clear every box")
         before = probe(s, caption=SETUP_CAPTION)
-        send_dpi_change(s, SETUP_CAPTION, 144, SETUP_CLIENT_144)
-        after = wait_for_state(s, SETUP_CAPTION, lambda d: d.client[2:] == SETUP_CLIENT_144,
-                               "the dialog's client area at 756 x 527")
+        expect_dpi_scaled_size(s, SETUP_CAPTION, 144, SETUP_CLIENT_144)
+        send_dpi_change(s, SETUP_CAPTION, 144, SETUP_SUGGESTED_144)
+        after = wait_for_state(s, SETUP_CAPTION, laid_out_at_144, "the dialog laid out at 144 DPI")
+        expect_layout_client(after, SETUP_CLIENT_144, SETUP_SUGGESTED_144, "the dialog")
         expect(after["rect"][:2] == before["rect"][:2],
                f"the dialog left the suggested place: {before['rect']} became {after['rect']}")
         errors = scaling_errors(before, after, 1.5)
@@ -220,9 +251,10 @@ def dpi_change_lays_out_both_windows_again():
 
         about_window = open_about(s, after)
         about_before = wait_for_state(s, ABOUT_CAPTION, lambda a: a["visible"], "the About box shown")
-        send_dpi_change(s, ABOUT_CAPTION, 144, ABOUT_CLIENT_144)
-        about = wait_for_state(s, ABOUT_CAPTION, lambda a: a.client[2:] == ABOUT_CLIENT_144,
-                               "the About box's client area at 432 x 477")
+        expect_dpi_scaled_size(s, ABOUT_CAPTION, 144, ABOUT_CLIENT_144)
+        send_dpi_change(s, ABOUT_CAPTION, 144, ABOUT_SUGGESTED_144)
+        about = wait_for_state(s, ABOUT_CAPTION, laid_out_at_144, "the About box laid out at 144 DPI")
+        expect_layout_client(about, ABOUT_CLIENT_144, ABOUT_SUGGESTED_144, "the About box")
         errors = scaling_errors(about_before, about, 1.5)
         expect(not errors, f"About box controls not laid out at 144 DPI: {errors}")
         expect_version_shown(s, about)
@@ -254,6 +286,29 @@ def start_at_144_dpi_shows_every_text_whole():
         expect(about.client[2:] == ABOUT_CLIENT_144, f"the About box's client area is {about.client[2:]}")
         expect_version_shown(s, about)
         expect_texts_whole(s, ABOUT_CAPTION, 144, "the About box")
+        close_about_then_dialog(s, about_window, window)
+
+
+@scenario.scenario
+def about_box_opens_centred_on_the_dialogs_monitor():
+    """The dialog moved to the second monitor opens its About box centred on
+    that monitor, over the dialog, not on the primary monitor."""
+    with TwoMonitorSession() as s:
+        s.write_win_ini(b"")
+        window = open_setup(s)
+        width, height, left, top = SECOND
+        corner = (left + 16, top + 16)  # off the monitor's centre, so the box is not merely placed like the dialog
+        done = s.sendmsg("--caption", SETUP_CAPTION, "move", *map(str, corner))
+        expect(done.returncode == 0, f"sendmsg could not move the dialog: {done.stdout}")
+        dialog = wait_for_state(s, SETUP_CAPTION, lambda d: tuple(d["rect"][:2]) == corner,
+                                "the dialog on the second monitor")
+        about_window = open_about(s, dialog)
+        about = wait_for_state(s, ABOUT_CAPTION, lambda a: a["visible"], "the About box shown")
+        x, y, w, h = about["rect"]
+        centre = (x + w / 2, y + h / 2)
+        wanted = (left + width / 2, top + height / 2)
+        expect(all(abs(a - b) <= 1 for a, b in zip(centre, wanted)),
+               f"the About box at {about['rect']} is centred on {centre}, not on the second monitor's {wanted}")
         close_about_then_dialog(s, about_window, window)
 
 

@@ -105,7 +105,7 @@ def typed_texts_are_saved_as_typed():
         s.key("ctrl+Tab")         # the Parameters page, focus in the first location
         settle()
         expect(dialog.find_box(dialog.shot("parameters")) is None, "Ctrl+Tab left the Screens page shown")
-        s.type_text("moon  base  alpha")
+        s.type_text("tide  gate  south")
         s.key("alt+s")            # the security location, its text selected
         settle()
         s.type_text("Not a preset 7")
@@ -116,7 +116,7 @@ def typed_texts_are_saved_as_typed():
         dialog.wait_for_states(all_states("checked"), "Ctrl+Shift+Tab showed the Screens page again")
         s.key("Return")
         dialog.expect_closed("Enter pressed OK")
-        expect_saved(s, Modes=b"X" * 13, Location=b"moon  base  alpha", Rank=b"chief  pilot",
+        expect_saved(s, Modes=b"X" * 13, Location=b"tide  gate  south", Rank=b"chief  pilot",
                      Name=b"ORIN  TALVESK", Security=b"Not a preset 7")
 
 

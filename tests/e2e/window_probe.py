@@ -181,3 +181,32 @@ def cut_off_texts(image, state, min_margin):
         if right < min_margin or (control.kind == "button" and left < min_margin):
             problems.append(f"{control}: text {left} px from the left edge, {right} px from the right")
     return problems
+
+
+ROLE_SYSTEM_CLIENT = 10
+ROLE_SYSTEM_CHECKBUTTON = 44
+
+
+def accessible_boxes(session, caption, click=None):
+    """The screen boxes as tools/accessible_probe.exe reads them through Active
+    Accessibility: (boxes before, state-change events, boxes after the click).
+    Each box is a dict of id, name, role, state, checked and result; each event
+    the id of the box it was raised for. Without click, the last two are empty."""
+    tool = required_path("ORVANE_ACCESSIBLE_PROBE")
+    args = ["--caption", caption] + (["--click", str(click)] if click is not None else [])
+    done = session.run_windows_program(wine_loader(tool), tool, *args)
+    if done.returncode != 0:
+        raise Failure(f"accessible_probe {' '.join(args)} failed ({done.returncode}): {done.stdout}{done.stderr}")
+    before, events, after = [], [], []
+    target = before
+    for line in done.stdout.splitlines():
+        if not line.startswith("{"):
+            continue
+        record = json.loads(line)
+        if "clicked" in record:
+            target = after
+        elif record.get("event") == "statechange":
+            events.append(record["id"])
+        else:
+            target.append(record)
+    return before, events, after

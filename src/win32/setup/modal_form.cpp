@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "setup/form_painting.h"
+#include "setup/window_frame.h"
 #include "window_dpi.h"
 
 namespace {
@@ -23,12 +24,27 @@ struct alignas(4) EmptyDialogTemplate {
 constexpr DWORD FixedDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr int IconSize = 32;       // the image control's and the window's big icon, at 96 DPI
 constexpr int SmallIconSize = 16;
+// Sent by Windows 10 1703 and later; the headers declare it only for builds
+// that require those versions.
+constexpr UINT WmGetDpiScaledSize = 0x02E4;
 
 // Gives the window an icon and frees the one it had from here before.
 void ReplaceIcon(HWND window, WPARAM which, HICON& held, HICON icon) {
     SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     if (held) DestroyIcon(held);
     held = icon;
+}
+
+// A form opens centred on the monitor of its owner when the owner is shown
+// (the About box over the Setup dialog, wherever that was moved), otherwise
+// on the primary monitor.
+RECT CentringArea(HWND owner) {
+    HMONITOR monitor = owner && IsWindowVisible(owner) ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                                                       : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcMonitor;
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 
 const FormControl* CancelControl(const FormControls& controls) {
@@ -87,23 +103,16 @@ void TModalForm::Initialize() {
     FormCreate();
 }
 
+SIZE TModalForm::LayoutClientSize(int dpi) const {
+    return {ScaleToDpi(layout_.ClientWidth, dpi), ScaleToDpi(layout_.ClientHeight, dpi)};
+}
+
 void TModalForm::SizeAndCenter() {
-    const int clientWidth = ScaleToDpi(layout_.ClientWidth, Dpi);
-    const int clientHeight = ScaleToDpi(layout_.ClientHeight, Dpi);
-    RECT frame{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(window_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(window_, GWL_EXSTYLE)));
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    // Correct by what the client area became, should the frame differ from the estimate.
-    RECT client;
-    GetClientRect(window_, &client);
-    width += clientWidth - client.right;
-    height += clientHeight - client.bottom;
-    const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = FitClientArea(window_, LayoutClientSize(Dpi), Dpi);
+    const RECT area = CentringArea(owner_);
+    const int left = area.left + (area.right - area.left - size.cx) / 2;
+    const int top = area.top + (area.bottom - area.top - size.cy) / 2;
+    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The icons at the current DPI: the image control's, if the form has one,
@@ -130,6 +139,7 @@ void TModalForm::ChangeDpi(int dpi, const RECT& suggested) {
     Dpi = dpi;
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(window_, LayoutClientSize(Dpi), Dpi);
     const FormFonts previous(std::move(Fonts));
     Controls.Rescale(Dpi, Fonts);
     LoadIcons();
@@ -154,6 +164,15 @@ INT_PTR TModalForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const BOOL drawn = DrawStandardItem(item) || DrawItem(item);
         SetWindowLongPtrA(window_, DWLP_MSGRESULT, drawn);
         return drawn;
+    }
+    case WmGetDpiScaledSize: {
+        // The system asks before a move to a monitor of another DPI: the
+        // window's size there is the layout's client area in the frame of that DPI.
+        const int dpi = LOWORD(wParam);
+        if (!lParam || dpi <= 0) return FALSE;
+        *reinterpret_cast<SIZE*>(lParam) = WindowSizeForClient(window_, LayoutClientSize(dpi), dpi);
+        SetWindowLongPtrA(window_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
     }
     case WM_DPICHANGED:
         if (lParam) ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));

@@ -15,9 +15,11 @@
 // A derived form calls CreateHandle() at the end of its constructor, so its
 // own FormCreate runs, and DestroyHandle() first in its destructor.
 //
-// When the window's DPI changes (it was moved to a monitor of another scale)
-// the whole window is laid out again at the new DPI, at the place the system
-// suggests: fonts, controls, icons, and whatever FormDpiChanged adds.
+// It opens centred on its owner's monitor, or on the primary monitor when
+// the owner is hidden. When the window's DPI changes (it was moved to a
+// monitor of another scale) the whole window is laid out again at the new
+// DPI, at the place the system suggests, its client area exactly the
+// layout's: fonts, controls, icons, and whatever FormDpiChanged adds.
 class TModalForm {
 public:
     TModalForm(HWND owner, const FormSpec& layout);
@@ -65,6 +67,7 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Initialize();
+    SIZE LayoutClientSize(int dpi) const;
     void SizeAndCenter();
     void LoadIcons();
     void ChangeDpi(int dpi, const RECT& suggested);

@@ -10,8 +10,9 @@ constexpr int CaptionGap = 4;
 }  // namespace
 
 TScreenCheckBox::TScreenCheckBox(HWND parent, int id, const Bounds& bounds, const std::string& caption, HFONT font,
-                                 int dpi)
-    : window_(CreateWindowExA(0, "BUTTON", caption.c_str(),
+                                 int dpi, TCheckBoxAnnotation& annotation)
+    : annotation_(annotation),
+      window_(CreateWindowExA(0, "BUTTON", caption.c_str(),
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, bounds.Left, bounds.Top,
                               bounds.Width, bounds.Height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleA(nullptr), nullptr)),
@@ -20,11 +21,15 @@ TScreenCheckBox::TScreenCheckBox(HWND parent, int id, const Bounds& bounds, cons
       font_(font),
       dpi_(dpi) {
     SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    annotation_.Describe(window_, checked_);
 }
+
+TScreenCheckBox::~TScreenCheckBox() { annotation_.Forget(window_); }
 
 void TScreenCheckBox::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
+    annotation_.StateChanged(window_, checked_);
     InvalidateRect(window_, nullptr, FALSE);
     if (OnClick) OnClick(*this);
 }

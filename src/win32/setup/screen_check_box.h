@@ -5,15 +5,21 @@
 #include <string>
 
 #include "colors.h"
+#include "setup/check_box_annotation.h"
 #include "setup/dpi_scale.h"
 
 // One of the Setup dialog's run-time check boxes. Themed check boxes ignore
 // the colour messages, so this one is owner-drawn: the box by
 // DrawFrameControl, the caption in its own font and colour, on the white of
-// the scroll box, the same with or without visual styles.
+// the scroll box, the same with or without visual styles. Screen readers
+// learn through the annotation that it is a check box, and whether checked.
 class TScreenCheckBox {
 public:
-    TScreenCheckBox(HWND parent, int id, const Bounds& bounds, const std::string& caption, HFONT font, int dpi);
+    TScreenCheckBox(HWND parent, int id, const Bounds& bounds, const std::string& caption, HFONT font, int dpi,
+                    TCheckBoxAnnotation& annotation);
+    ~TScreenCheckBox();
+    TScreenCheckBox(const TScreenCheckBox&) = delete;
+    TScreenCheckBox& operator=(const TScreenCheckBox&) = delete;
 
     HWND Handle() const { return window_; }
     int Id() const { return id_; }
@@ -34,6 +40,7 @@ public:
     std::function<void(TScreenCheckBox&)> OnClick;
 
 private:
+    TCheckBoxAnnotation& annotation_;
     HWND window_;
     int id_;
     std::string caption_;

@@ -26,7 +26,11 @@ std::string ControlText(HWND control) {
 // program on the taskbar, with a button of its own.
 TSetupDlg::TSetupDlg(HWND owner) : TModalForm(owner, SetupDlgForm()) { CreateHandle(Taskbar::Button); }
 
-TSetupDlg::~TSetupDlg() { DestroyHandle(); }
+// The boxes first: each takes its annotation back while its window is there.
+TSetupDlg::~TSetupDlg() {
+    for (auto& box : Boxes) box.reset();
+    DestroyHandle();
+}
 
 void TSetupDlg::FormCreate() {
     HWND box = Controls.Handle("Box");
@@ -34,7 +38,8 @@ void TSetupDlg::FormCreate() {
     const ScreenChecks checked = ChecksFromModes(Options->Modes);
     for (int screen = 1; screen <= ScreenCount; ++screen) {
         auto check = std::make_unique<TScreenCheckBox>(box, FirstScreenBoxId + screen, ScreenBoxPlace(screen),
-                                                       ScreenBoxCaption(ScreenNames[screen - 1]), font, Dpi);
+                                                       ScreenBoxCaption(ScreenNames[screen - 1]), font, Dpi,
+                                                       Annotation);
         check->SetChecked(checked[screen - 1]);
         check->SetFontColor(ScreenBoxColor(check->Checked()));
         // Attached after the first state, so that setting it raised no click.

@@ -37,6 +37,7 @@ private:
     ScreenChecks CheckedBoxes() const;
     SetupTexts EnteredTexts() const;
 
+    TCheckBoxAnnotation Annotation;  // before the boxes, which use it
     // Boxes[i - 1] is the check box of screen i.
     std::array<std::unique_ptr<TScreenCheckBox>, ScreenCount> Boxes;
 };

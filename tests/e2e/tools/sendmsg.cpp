@@ -11,6 +11,10 @@
 //   dpichanged DPI W H   WM_DPICHANGED to DPI, suggesting the window's place with a
 //                        W x H client area (its frame kept as it is now); the
 //                        suggested rectangle is written into the window's process
+//   dpiscaledsize DPI    WM_GETDPISCALEDSIZE for DPI: prints the size the window
+//                        asks for and the frame of its style at that DPI
+//   move X Y             moves the window's top-left corner to X, Y on the screen
+//                        (SetWindowPos, as a user dragging it does)
 // Messages are sent and their results printed; --post posts them instead.
 // Before each message it prints the wall-clock time as Unix seconds, so that a
 // test can time what follows from the moment the message went out.
@@ -134,6 +138,34 @@ bool dpiChanged(const Options& options, HWND window, long dpi, long width, long 
     return sent;
 }
 
+// WM_GETDPISCALEDSIZE carries a pointer to a SIZE that the window fills in:
+// it too lives in the window's process, and is read back from there.
+bool dpiScaledSize(const Options& options, HWND window, long dpi) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE | PROCESS_VM_READ, FALSE, processId);
+    SIZE size{0, 0};
+    void* remote = process ? VirtualAllocEx(process, nullptr, sizeof size, MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    if (!remote || !WriteProcessMemory(process, remote, &size, sizeof size, nullptr)) {
+        std::printf("cannot write the size into process %lu (error %lu)\n", processId, GetLastError());
+        if (process) CloseHandle(process);
+        return false;
+    }
+    char what[64];
+    std::snprintf(what, sizeof what, "WM_GETDPISCALEDSIZE %ld", dpi);
+    const bool sent = deliver(options, window, what, WM_GETDPISCALEDSIZE, static_cast<WPARAM>(dpi),
+                              reinterpret_cast<LPARAM>(remote));
+    const bool read = ReadProcessMemory(process, remote, &size, sizeof size, nullptr) != 0;
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE)), static_cast<UINT>(dpi));
+    std::printf("scaled size %ldx%ld frame %ldx%ld\n", size.cx, size.cy, frame.right - frame.left,
+                frame.bottom - frame.top);
+    return sent && read;
+}
+
 // Runs actions[index] (taking its operands too); returns false when it failed.
 bool runAction(const Options& options, HWND window, size_t& index) {
     const std::string& action = options.actions[index];
@@ -170,6 +202,14 @@ bool runAction(const Options& options, HWND window, size_t& index) {
         long height = operand();
         return dpiChanged(options, window, dpi, width, height);
     }
+    if (action == "dpiscaledsize") return dpiScaledSize(options, window, operand());
+    if (action == "move") {
+        long x = operand();
+        long y = operand();
+        std::printf("moving to %ld,%ld\n", x, y);
+        return SetWindowPos(window, nullptr, static_cast<int>(x), static_cast<int>(y), 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) != 0;
+    }
     std::printf("unknown action %s\n", action.c_str());
     std::exit(1);
 }
@@ -180,7 +220,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::printf("usage: sendmsg [--post] [--class NAME | --caption TEXT] find|screensave|syscommand CODE|"
-                    "close|endsession|displaychange W H|dpichanged DPI W H ...\n");
+                    "close|endsession|displaychange W H|dpichanged DPI W H|dpiscaledsize DPI|move X Y ...\n");
         return 1;
     }
     HWND window = options.caption.empty() ? FindWindowA(options.windowClass.c_str(), nullptr)

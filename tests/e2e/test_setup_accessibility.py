@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+"""The Setup dialog's screen boxes as a screen reader sees them, through
+Microsoft Active Accessibility: each is named by its caption, and a click
+raises the state-change event for that box alone. Where the platform applies
+the boxes' annotation (Windows), each is also a check box whose checked state
+follows the box. Wine's annotation service is a stub (every IAccPropServices
+method returns E_NOTIMPL) and its standard object for a button is a plain
+client area: under Wine the role and the checked state cannot be read, and
+the test says so."""
+
+import scenario
+from harness import Session
+from scenario import expect
+from setup_dialog import SETUP_CAPTION, SetupDialog
+from window_probe import ROLE_SYSTEM_CHECKBUTTON, ROLE_SYSTEM_CLIENT, accessible_boxes, probe
+
+FIRST_BOX_ID = 201
+CHECKED = [True, False, True] + [False] * 10  # Modes=X.X
+CLICKED = FIRST_BOX_ID + 1                    # the second box: unchecked, then checked
+
+
+def expect_boxes(boxes, captions, checked, when):
+    expect([box["id"] for box in boxes] == list(range(FIRST_BOX_ID, FIRST_BOX_ID + 13)),
+           f"{when}: the thirteen boxes are not all readable: {boxes}")
+    failed = [box for box in boxes if box["result"] != 0]
+    expect(not failed, f"{when}: reading boxes failed: {failed}")
+    names = [box["name"] for box in boxes]
+    expect(names == captions, f"{when}: the boxes are named {names}, their captions are {captions}")
+    roles = {box["role"] for box in boxes}
+    if roles == {ROLE_SYSTEM_CLIENT}:
+        print(f"{when}: the platform reports every box as a plain client area (no annotation applied); "
+              "role and checked state not checked")
+        return
+    expect(roles == {ROLE_SYSTEM_CHECKBUTTON}, f"{when}: the boxes' roles are {roles}, not check box")
+    states = [box["checked"] for box in boxes]
+    expect(states == checked, f"{when}: the boxes report checked {states}, they are {checked}")
+
+
+@scenario.scenario
+def screen_boxes_are_named_check_boxes_that_report_their_changes():
+    with Session() as s:
+        s.write_win_ini(b"[OrvaneKestrune]\r\nModes=X.X\r\n")
+        dialog = SetupDialog.open(s)
+        captions = [check.text for check in probe(s, caption=SETUP_CAPTION).controls if check.kind == "check"]
+        expect(len(captions) == 13, f"the dialog shows {len(captions)} screen boxes")
+        before, events, after = accessible_boxes(s, SETUP_CAPTION, click=CLICKED)
+        print(f"before the click: {before}\nstate-change events: {events}\nafter the click: {after}")
+        expect_boxes(before, captions, CHECKED, "before the click")
+        expect(events == [CLICKED], f"clicking box {CLICKED} raised state-change events for {events}")
+        clicked = list(CHECKED)
+        clicked[1] = True
+        expect_boxes(after, captions, clicked, "after the click")
+        dialog.wait_for_states(["checked" if on else "clear" for on in clicked], "the clicked box drawn checked")
+        s.key("Escape")
+
+
+if __name__ == "__main__":
+    scenario.main()
