@@ -41,3 +41,5 @@ gtest_discover_tests(orvane_panel_icon_test TEST_PREFIX x11_package. DISCOVERY_T
 
 # Release: the Debian package that debian/build-deb.sh makes.
 include(${CMAKE_CURRENT_LIST_DIR}/../debian/tests.cmake)
+# The README's pictures, drawn by this build.
+include(${PROJECT_SOURCE_DIR}/docs/picture-tool/pictures.cmake)
