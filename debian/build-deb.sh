@@ -15,6 +15,7 @@ outdir=$(cd "$1" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvane-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Version)
 tree="$work/orvane-kestrune-${version%-*}"
 mkdir "$tree"

@@ -28,6 +28,7 @@ HACK = "/usr/libexec/xscreensaver/orvane-kestrune"
 DEBIAN_FILES = {
     "/usr/share/doc/orvane-kestrune/copyright",
     "/usr/share/doc/orvane-kestrune/changelog.Debian.gz",
+    "/usr/share/doc/orvane-kestrune/changelog.gz",  # CHANGELOG.md
     "/usr/share/lintian/overrides/orvane-kestrune",
 }
 
@@ -162,6 +163,7 @@ class ReproducibleTest(unittest.TestCase):
             other_tmp = os.path.join(work, "another tmp")
             os.mkdir(other_tmp)
             env = dict(os.environ, TMPDIR=other_tmp, TZ="Pacific/Kiritimati", LC_ALL="C.UTF-8")
+            env.pop("SOURCE_DATE_EPOCH", None)  # as the first build: the date of debian/changelog
             result = subprocess.run(["sh", "-c", 'umask 077 && exec "$0" "$1"',
                                      os.path.join(SOURCE, "debian", "build-deb.sh"), work],
                                     capture_output=True, text=True, env=env)
