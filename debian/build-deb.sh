@@ -28,5 +28,5 @@ export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2} noautodbgsym"
     echo "dpkg-buildpackage failed; the last lines of its log are above" >&2
     exit 1
 }
-cp "$work"/*.deb "$outdir"/
+install -m 0644 "$work"/*.deb "$outdir"/
 ls "$work"/*.deb | xargs -n1 basename
