@@ -13,7 +13,11 @@ source_root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$1"
 outdir=$(cd "$1" && pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/orvane-deb.XXXXXX")
+# dpkg-buildflags maps the build folder out of the program (-ffile-prefix-map)
+# only when the folder's path has no blank; a TMPDIR with one gives way to /tmp.
+tmp=${TMPDIR:-/tmp}
+case $tmp in *[[:space:]]*) tmp=/tmp ;; esac
+work=$(mktemp -d "$tmp/orvane-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM
 version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Version)

@@ -5,8 +5,9 @@ gets it. Each class is one ctest test:
                    installs plus Debian's own files; its program is hardened
                    and stripped; no build path is in it
   ReproducibleTest a second build elsewhere gives the same bytes
-  InstalledTest    apt installs it, the real-daemon test runs the installed
-                   hack, and purging takes every file out again
+  InstalledTest    apt installs it, the installed program runs, the
+                   real-daemon test runs it with the installed settings
+                   description and script, and purging takes every file out
 """
 
 import os
@@ -158,7 +159,8 @@ class PackageTest(unittest.TestCase):
 
 class ReproducibleTest(unittest.TestCase):
     def test_a_second_build_elsewhere_gives_the_same_bytes(self):
-        # Another folder, umask, time zone and locale; the same source.
+        # Another folder, umask, time zone and locale; the same source. The
+        # blank in TMPDIR would keep the build folder's path in the program.
         with tempfile.TemporaryDirectory(prefix="orvane-deb-again-") as work:
             other_tmp = os.path.join(work, "another tmp")
             os.mkdir(other_tmp)
@@ -207,7 +209,7 @@ class InstalledTest(unittest.TestCase):
             self.assertTrue(os.path.exists(path), path)
         self.assertTrue(os.access(HACK, os.X_OK))
 
-    def test_2_the_real_daemon_runs_the_installed_hack(self):
+    def test_2_the_real_daemon_runs_the_installed_files(self):
         env = dict(os.environ,
                    ORVANE_PROGRAM=HACK,
                    ORVANE_ADD_SCRIPT="/usr/share/orvane-kestrune/add-to-xscreensaver",
@@ -219,6 +221,25 @@ class InstalledTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, output)
         self.assertNotIn("SKIPPED:", output)
         self.assertRegex(output, r"\nOK\n")
+
+    def test_2_the_installed_program_runs_in_a_window_until_sigterm(self):
+        sys.path.insert(0, os.path.dirname(os.environ["ORVANE_DAEMON_TEST"]))
+        from x_display import Xvfb
+        x = Xvfb(640, 480)
+        try:
+            hack = subprocess.Popen([HACK, "-window", "-geometry", "320x240"], env=dict(os.environ, DISPLAY=x.display),
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            try:
+                hack.wait(4)
+                still_running = False
+            except subprocess.TimeoutExpired:
+                still_running = True
+                hack.terminate()
+            output = hack.communicate(timeout=15)[0].decode(errors="replace")
+        finally:
+            x.stop()
+        self.assertTrue(still_running, f"the installed hack ended by itself ({hack.returncode}):\n{output}")
+        self.assertEqual(hack.returncode, 0, output)
 
     def test_3_purge_takes_out_every_file(self):
         purge()
