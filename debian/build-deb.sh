@@ -23,7 +23,7 @@ trap 'exit 1' INT TERM
 version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Version)
 tree="$work/orvane-kestrune-${version%-*}"
 mkdir "$tree"
-tar -C "$source_root" --exclude=./.git --exclude=./build --exclude=./dist -cf - . | tar -C "$tree" -xf -
+tar -C "$source_root" --exclude=./.git --exclude=./build --exclude=./build-release --exclude=./dist -cf - . | tar -C "$tree" -xf -
 
 # No -dbgsym package: the release ships one .deb.
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2} noautodbgsym"
