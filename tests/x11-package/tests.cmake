@@ -38,3 +38,8 @@ add_dependencies(orvane_panel_icon_test orvane_package_files)
 gtest_discover_tests(orvane_panel_icon_test TEST_PREFIX x11_package. DISCOVERY_TIMEOUT 60
                      PROPERTIES LABELS x11-package)
 
+
+# Release: the Debian package that debian/build-deb.sh makes.
+include(${CMAKE_CURRENT_LIST_DIR}/../debian/tests.cmake)
+# The README's pictures, drawn by this build.
+include(${PROJECT_SOURCE_DIR}/docs/picture-tool/pictures.cmake)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the Linux hack into OUTDIR, from a copy of the
+# source tree: dpkg-buildpackage writes into the folder above the source, so
+# the tree itself stays as it was.
+#
+# Usage: debian/build-deb.sh OUTDIR   (from the source root, or anywhere)
+# SOURCE_DATE_EPOCH from the environment sets every timestamp; without it,
+# dpkg-buildpackage takes the date of the latest debian/changelog entry.
+set -euo pipefail
+
+[ $# -eq 1 ] || { echo "usage: $0 OUTDIR" >&2; exit 2; }
+source_root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$1"
+outdir=$(cd "$1" && pwd)
+
+# dpkg-buildflags maps the build folder out of the program (-ffile-prefix-map)
+# only when the folder's path has no blank; a TMPDIR with one gives way to /tmp.
+tmp=${TMPDIR:-/tmp}
+case $tmp in *[[:space:]]*) tmp=/tmp ;; esac
+work=$(mktemp -d "$tmp/orvane-deb.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+version=$(dpkg-parsechangelog -l "$source_root/debian/changelog" -S Version)
+tree="$work/orvane-kestrune-${version%-*}"
+mkdir "$tree"
+tar -C "$source_root" --exclude=./.git --exclude=./build --exclude=./build-release --exclude=./dist -cf - . | tar -C "$tree" -xf -
+
+# No -dbgsym package: the release ships one .deb.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2} noautodbgsym"
+(cd "$tree" && dpkg-buildpackage --build=binary --no-sign >"$work/build.log" 2>&1) || {
+    tail -n 60 "$work/build.log" >&2
+    echo "dpkg-buildpackage failed; the last lines of its log are above" >&2
+    exit 1
+}
+install -m 0644 "$work"/*.deb "$outdir"/
+ls "$work"/*.deb | xargs -n1 basename
