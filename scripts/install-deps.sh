@@ -8,7 +8,7 @@ packages=(cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
           pkg-config libcairo2-dev libx11-dev libfontconfig-dev libfreetype-dev
           fonts-wine python3-fonttools nsis
           xscreensaver dpkg-dev libxml2-utils groff-base
-          git osslsigncode openssl diffoscope
+          git osslsigncode openssl diffoscope 7zip
 )
 
 missing=()
