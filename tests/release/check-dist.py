@@ -51,7 +51,7 @@ def check_text(name, data):
 
 
 def check_zip(path, commit_time):
-    expected_time = time.gmtime(commit_time)[:6]
+    expected_time = time.gmtime(commit_time - commit_time % 2)[:6]  # zip keeps even seconds
     with zipfile.ZipFile(path) as archive:
         entries = archive.infolist()
         names = [e.filename for e in entries]
@@ -82,10 +82,10 @@ def check_tarball(path, version, commit_time):
     with tarfile.open(fileobj=io.BytesIO(gzip.decompress(raw))) as archive:
         members = archive.getmembers()
     names = [m.name for m in members]
-    expect(all(n.startswith(prefix) or n == "pax_global_header" for n in names), f"tarball: names outside {prefix}")
+    expect(all(n.startswith(prefix) or n == prefix.rstrip("/") for n in names), f"tarball: names outside {prefix}")
     for needed in ("LICENSE", "CMakeLists.txt", "scripts/release.sh"):
         expect(prefix + needed in names, f"tarball: no {prefix + needed}")
-    expect(all(m.mtime == commit_time for m in members if m.name != "pax_global_header"), "tarball: times other than the commit's")
+    expect(all(m.mtime == commit_time for m in members), "tarball: times other than the commit's")
 
 
 def main(dist, version, commit_time):
