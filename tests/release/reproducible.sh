@@ -2,7 +2,7 @@
 # Builds the release of REPO's HEAD twice, from two clean clones in folders of
 # different names, with a different umask, time zone and locale and at
 # different times, and fails unless both give the same SHA256SUMS. On a
-# difference, diffoscope says where the files differ.
+# difference, diffoscope says where the files differ (compare-dists.sh).
 #   tests/release/reproducible.sh REPO
 set -euo pipefail
 repo=$(realpath "$1")
@@ -28,17 +28,4 @@ python3 "$(dirname "$0")/check-dist.py" "$first/dist" "$version" "$(git -C "$fir
 build "$second" 077 Pacific/Chatham C.UTF-8
 
 cat "$first/dist/SHA256SUMS"
-if cmp -s "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS"; then
-    echo "PASS: both builds gave the same files"
-    exit 0
-fi
-
-echo "FAIL: the two builds differ:"
-diff "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS" || true
-while read -r _ file; do
-    if ! cmp -s "$first/dist/$file" "$second/dist/$file"; then
-        echo "== diffoscope $file (first 200 lines)"
-        diffoscope --no-progress --text - "$first/dist/$file" "$second/dist/$file" 2>&1 | head -n 200 || true
-    fi
-done <"$first/dist/SHA256SUMS"
-exit 1
+"$(dirname "$0")/compare-dists.sh" "$first/dist" "$second/dist"
