@@ -4,7 +4,7 @@
 ;
 ; The build passes everything that is not fixed here:
 ;   makensis -DVERSION=1.0.0 -DTARGET=x86-unicode -DSCR32=... -DSCR64=...
-;            -DICON=... -DOUTFILE=... OrvaneKestrune.nsi
+;            -DICON=... -DOUTFILE=... [-DLICENSE=...] [-DSIGN=...] OrvaneKestrune.nsi
 ; TARGET x86-unicode is the installer that ships; amd64-unicode builds the same
 ; script for machines whose Wine cannot run 32-bit programs.
 ;
@@ -56,6 +56,18 @@ VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
+; The release: the licence page shows LICENSE (the build passes a copy with
+; Windows line ends), and SIGN names a program that signs the file it is given
+; (scripts/release/sign-windows-file.sh): the uninstaller before it is packed,
+; then the installer.
+!ifndef LICENSE
+  !define LICENSE "${__FILEDIR__}/../LICENSE"
+!endif
+!ifdef SIGN
+  !uninstfinalize '"${SIGN}" "%1"' = 0
+  !finalize '"${SIGN}" "%1"' = 0
+!endif
+
 ; LogicLib's ${IfThen} leaves labels that nothing jumps to.
 !pragma warning disable 6012
 
@@ -70,6 +82,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION}, a screen saver, and choose it as your screen saver.$\r$\n$\r$\nIf ${PRODUCT} is running, close it before you continue.$\r$\n$\r$\nClick Next to continue."
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "${PRODUCT} is installed and chosen as your screen saver. Its settings are in Screen Saver settings, under Settings..."
 !define MUI_FINISHPAGE_RUN

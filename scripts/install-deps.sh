@@ -9,7 +9,7 @@ packages=(cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
           fonts-wine python3-fonttools nsis
           xscreensaver dpkg-dev file libxml2-utils groff-base
           mate-screensaver desktop-file-utils dbus-daemon dconf-gsettings-backend libglib2.0-bin
-          debhelper lintian diffoscope-minimal
+          debhelper lintian diffoscope-minimal git osslsigncode openssl 7zip
 )
 
 missing=()

@@ -6,7 +6,7 @@ tree, with the environment that CTest gives the installer tests:
     ctest --preset win64 -R installer.fresh_64bit -V     # shows the environment
     ORVANE_SETUP=... ORVANE_PREFIX_TEMPLATE=... tests/installer/page_shots.py OUTDIR
 
-It walks through welcome, progress and finish pages, the message that Setup
+It walks through welcome, licence, progress and finish pages, the message that Setup
 shows when it cannot replace the saver (its Setup dialog holds the file
 open), and the uninstaller's pages, saving a PNG of each in OUTDIR.
 """
@@ -40,6 +40,8 @@ def installer_pages(session, outdir):
     window(session, "Orvane Kestrune [0-9.]+ Setup")
     shot(session, outdir, "1-welcome")
     press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")
+    shot(session, outdir, "1-licence")
+    press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")  # I Agree
     wait_until(lambda: session.exists(SAVER_PATH) and session.find_windows("Orvane Kestrune [0-9.]+ Setup", True),
                60, "the install to finish")
     shot(session, outdir, "2-finish")
@@ -53,7 +55,7 @@ def in_use_message(session, outdir):
     settings = session.start_program(SAVER_PATH, "/c")
     window(session, "^Orvane Kestrune Setup$")
     session.start()
-    press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")
+    press(session, "Orvane Kestrune [0-9.]+ Setup", "Return", "Return")  # Next, I Agree
     wait_until(lambda: len(session.find_windows("Orvane Kestrune [0-9.]+ Setup", True)) >= 2, 60, "the message box")
     shot(session, outdir, "4-cannot-write-retry-cancel")
     settings.kill()

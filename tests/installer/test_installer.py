@@ -279,7 +279,7 @@ def interactive_retry_after_closing_settings():
         session.wait_for_window("^Orvane Kestrune Setup$")
         session.start()
         wizard = session.wait_for_window(setup_title)
-        session.press(wizard, "Return")  # Install
+        session.press(wizard, "Return", "Return")  # Next, I Agree: install
         message = session.wait_for_window(setup_title, other_than=wizard)
         expect(session.read_file(SAVER_PATH) == earlier.saver, "the file changed while its settings were open")
         settings.kill()  # the dialog's process ends and lets go of the file

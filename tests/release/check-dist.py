@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""Checks the files that scripts/release.sh wrote to DIST: the names, the
+checksums, the zip's entries, order, times and line ends, the tarball's
+prefix and times, the programs' word sizes and that nothing is signed.
+
+    check-dist.py DIST VERSION COMMIT_TIME
+"""
+
+import gzip
+import hashlib
+import io
+import os
+import struct
+import sys
+import tarfile
+import time
+import zipfile
+
+PE32_I386, PE32_AMD64 = 0x14C, 0x8664
+SIZE_LIMIT_32 = 256 * 1024
+failures = []
+
+
+def expect(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def pe_header(data):
+    """(machine, TimeDateStamp, size of the certificate table) of a PE file."""
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    machine, _, stamp = struct.unpack_from("<HHI", data, pe + 4)
+    optional = pe + 24
+    magic = struct.unpack_from("<H", data, optional)[0]
+    directories = optional + (96 if magic == 0x10B else 112)
+    _, certificates = struct.unpack_from("<II", data, directories + 4 * 8)
+    return machine, stamp, certificates
+
+
+def check_checksums(dist, names):
+    with open(os.path.join(dist, "SHA256SUMS")) as f:
+        listed = [line.split() for line in f.read().splitlines()]
+    expect([name for _, name in listed] == names, f"SHA256SUMS lists {listed}, not {names}")
+    for digest, name in listed:
+        with open(os.path.join(dist, name), "rb") as f:
+            expect(hashlib.sha256(f.read()).hexdigest() == digest, f"{name}: checksum differs from SHA256SUMS")
+
+
+def check_text(name, data):
+    expect(data.count(b"\n") > 0 and data.count(b"\n") == data.count(b"\r\n"), f"{name}: not CRLF line ends")
+
+
+def check_zip(path, commit_time):
+    expected_time = time.gmtime(commit_time - commit_time % 2)[:6]  # zip keeps even seconds
+    with zipfile.ZipFile(path) as archive:
+        entries = archive.infolist()
+        names = [e.filename for e in entries]
+        expect(names == ["OrvaneKestrune.scr", "x64/OrvaneKestrune.scr", "README.txt", "LICENSE.txt"],
+               f"zip entries {names}")
+        for e in entries:
+            expect(e.date_time == expected_time, f"zip {e.filename}: time {e.date_time}, not {expected_time}")
+            expect(e.extra == b"", f"zip {e.filename}: extra fields {e.extra!r}")
+        files = {e.filename: archive.read(e) for e in entries}
+    for name, machine in (("OrvaneKestrune.scr", PE32_I386), ("x64/OrvaneKestrune.scr", PE32_AMD64)):
+        found, stamp, certificates = pe_header(files.get(name, b"MZ" + b"\0" * 0x100))
+        expect(found == machine, f"zip {name}: machine {found:#x}, not {machine:#x}")
+        expect(stamp == 0, f"zip {name}: PE TimeDateStamp {stamp}, not 0")
+        expect(certificates == 0, f"zip {name}: signed without a certificate given")
+    expect(len(files.get("OrvaneKestrune.scr", b"")) < SIZE_LIMIT_32, "the 32-bit saver is over 256 KiB")
+    for name in ("README.txt", "LICENSE.txt"):
+        check_text(name, files.get(name, b""))
+    expect(b"Copyright (c) 2026 The Orvane Kestrune team" in files.get("LICENSE.txt", b""), "LICENSE.txt: no copyright line")
+    expect(b"Windows" in files.get("README.txt", b""), "README.txt says nothing about Windows")
+
+
+def check_tarball(path, version, commit_time):
+    with open(path, "rb") as f:
+        raw = f.read()
+    flags, mtime = struct.unpack_from("<BI", raw, 3)
+    expect(mtime == 0 and not flags & 0x08, "tarball: gzip header holds a time or a name")
+    prefix = f"orvane-kestrune-{version}/"
+    with tarfile.open(fileobj=io.BytesIO(gzip.decompress(raw))) as archive:
+        members = archive.getmembers()
+    names = [m.name for m in members]
+    expect(all(n.startswith(prefix) or n == prefix.rstrip("/") for n in names), f"tarball: names outside {prefix}")
+    for needed in ("LICENSE", "CMakeLists.txt", "scripts/release.sh"):
+        expect(prefix + needed in names, f"tarball: no {prefix + needed}")
+    expect(all(m.mtime == commit_time for m in members), "tarball: times other than the commit's")
+
+
+def main(dist, version, commit_time):
+    setup = f"OrvaneKestrune-{version}-Setup.exe"
+    zip_name = f"OrvaneKestrune-{version}-windows.zip"
+    names = [setup, zip_name, f"orvane-kestrune_{version}-1_amd64.deb", f"orvane-kestrune-{version}.tar.gz"]
+    expect(sorted(os.listdir(dist)) == sorted(names + ["SHA256SUMS"]), f"dist/ holds {sorted(os.listdir(dist))}")
+    check_checksums(dist, names)
+    with open(os.path.join(dist, setup), "rb") as f:
+        machine, _, certificates = pe_header(f.read())
+    expect(machine == PE32_I386, f"{setup}: machine {machine:#x}, not x86")
+    expect(certificates == 0, f"{setup}: signed without a certificate given")
+    check_zip(os.path.join(dist, zip_name), commit_time)
+    check_tarball(os.path.join(dist, names[3]), version, commit_time)
+    for failure in failures:
+        print(f"FAIL: {failure}")
+    if failures:
+        sys.exit(1)
+    print(f"dist/ holds the release files of {version} as they should be")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]))
