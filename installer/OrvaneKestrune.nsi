@@ -89,6 +89,11 @@ Var SaverExisted
 Var UninstallerExisted
 Var KeyExisted
 Var OldVersion
+Var OldSize
+Var KeptSaver
+Var KeptSaverSet
+Var KeptActive
+Var KeptActiveSet
 Var OldSaver
 Var OldSaverSet
 Var OldActive
@@ -100,6 +105,7 @@ Var WroteKey
 
 !include "${__FILEDIR__}/system_folder.nsh"
 !include "${__FILEDIR__}/saver_choice.nsh"
+!include "${__FILEDIR__}/failure_for_tests.nsh"
 
 Function .onInit
   UserInfo::GetAccountType
@@ -117,9 +123,13 @@ Section "Install"
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
   Call NoteStateBefore
   Call InstallSaverFile
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD saver_file
   Call InstallUninstaller
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD uninstaller
   Call SelectSaver
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD saver_choice
   Call RegisterUninstaller
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD key
 SectionEnd
 
 !include "${__FILEDIR__}/install_steps.nsh"

@@ -11,6 +11,9 @@ Function NoteStateBefore
   ReadRegStr $OldVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
   StrCpy $KeyExisted 1
   ${IfThen} ${Errors} ${|} StrCpy $KeyExisted 0 ${|}
+  ReadRegDWORD $OldSize HKLM "${UNINSTALL_KEY}" "EstimatedSize"
+  !insertmacro NOTE_VALUE HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $KeptSaver $KeptSaverSet
+  !insertmacro NOTE_VALUE HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $KeptActive $KeptActiveSet
   ClearErrors
   ReadRegStr $OldSaver HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
   StrCpy $OldSaverSet 1
@@ -57,7 +60,12 @@ Function InstallSaverFile
   ${Loop}
 FunctionEnd
 
+; Writes the uninstaller; an earlier one is kept aside, as the saver is.
 Function InstallUninstaller
+  ${If} $UninstallerExisted = 1
+    System::Call 'kernel32::CopyFileW(w "$INSTDIR\${UNINSTALLER}", w "$PLUGINSDIR\previous-uninstall.exe", i 0) i .r0'
+    ${IfThen} $0 = 0 ${|} Abort "Setup cannot read the installed $INSTDIR\${UNINSTALLER}." ${|}
+  ${EndIf}
   CreateDirectory "$INSTDIR"
   ClearErrors
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -148,6 +156,9 @@ Function .onInstFailed
   ${If} $WroteKey = 1
     ${If} $KeyExisted = 1
       WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion
+      WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $OldSize
+      !insertmacro PUT_BACK_VALUE HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $KeptSaver $KeptSaverSet
+      !insertmacro PUT_BACK_VALUE HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $KeptActive $KeptActiveSet
     ${Else}
       DeleteRegKey HKLM "${UNINSTALL_KEY}"
     ${EndIf}
@@ -156,8 +167,11 @@ Function .onInstFailed
     Call RestoreSaverChoiceBefore
   ${EndIf}
   ${If} $WroteUninstaller = 1
-  ${AndIf} $UninstallerExisted = 0
-    Delete "$INSTDIR\${UNINSTALLER}"
+    ${If} $UninstallerExisted = 1
+      System::Call 'kernel32::CopyFileW(w "$PLUGINSDIR\previous-uninstall.exe", w "$INSTDIR\${UNINSTALLER}", i 0)'
+    ${Else}
+      Delete "$INSTDIR\${UNINSTALLER}"
+    ${EndIf}
   ${EndIf}
   RMDir "$INSTDIR"
   ${If} $WroteSaver = 1

@@ -4,6 +4,23 @@
   System::Call 'user32::SystemParametersInfoW(i ${SPI_SETSCREENSAVEACTIVE}, i ${value}, p 0, i ${SPIF_UPDATE_AND_SEND})'
 !macroend
 
+; Reads a string value into var and sets isSet to 1, or to 0 when it is missing.
+!macro NOTE_VALUE root key name var isSet
+  ClearErrors
+  ReadRegStr ${var} ${root} "${key}" "${name}"
+  StrCpy ${isSet} 1
+  ${IfThen} ${Errors} ${|} StrCpy ${isSet} 0 ${|}
+!macroend
+
+; Writes a noted string value back, or deletes it when it was missing.
+!macro PUT_BACK_VALUE root key name var isSet
+  ${If} ${isSet} = 1
+    WriteRegStr ${root} "${key}" "${name}" ${var}
+  ${Else}
+    DeleteRegValue ${root} "${key}" "${name}"
+  ${EndIf}
+!macroend
+
 ; Puts SCRNSAVE.EXE and ScreenSaveActive back as they were; a value that was
 ; not set is deleted. The system's own setting goes first, since it also
 ; writes ScreenSaveActive.

@@ -12,6 +12,7 @@ Paths come from the environment that CTest gives each test:
                                     what builds an installer of an earlier version
 """
 
+import hashlib
 import os
 import signal
 import subprocess
@@ -28,6 +29,14 @@ DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 UNINSTALL_ROOT = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 UNINSTALL_KEY = UNINSTALL_ROOT + r"\OrvaneKestrune"
 INSTALL_FOLDER = r"C:\Program Files\Orvane Kestrune"
+# Where an install may write in the registry: the user's saver choice, what
+# Setup keeps for the user, and the Uninstall entries of both scopes.
+WATCHED_KEYS = ((DESKTOP_KEY, 64), (r"HKCU\Software\Orvane Kestrune", 64),
+                (r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall", 64),
+                (UNINSTALL_ROOT, 64), (UNINSTALL_ROOT, 32))
+# Folders that Wine or a running installer fill and empty by themselves
+# (C:\windows\temp, the user's Temp).
+SCRATCH_FOLDERS = ("temp",)
 
 
 class SetupSession(Session):
@@ -68,6 +77,30 @@ class SetupSession(Session):
 
     def exists(self, windows_path):
         return os.path.lexists(self.host_path(windows_path))
+
+    def file_tree(self):
+        """{path below drive_c: size, or the SHA-256 of the content for the product's
+        files and WIN.INI; folders as None}, without the scratch folders."""
+        drive = os.path.join(self.prefix, "drive_c")
+        tree = {}
+        for folder, dirs, files in os.walk(drive):
+            relative = os.path.relpath(folder, drive).replace(os.sep, "/")
+            dirs[:] = [d for d in dirs if not _scratch(f"{relative}/{d}".lstrip("./"))]
+            for name in dirs:
+                tree[f"{relative}/{name}/"] = None
+            for name in files:
+                path = os.path.join(folder, name)
+                tree[f"{relative}/{name}"] = (_sha256(path) if _watched_file(relative, name)
+                                              else os.path.getsize(path))
+        return tree
+
+    def system_state(self):
+        """What an install can change and a failed one must leave as it was: the
+        files of drive C (the product's by content), the registry keys that Setup
+        writes (both views) and WIN.INI byte for byte."""
+        return {"files": self.file_tree(),
+                "registry": {f"{key} /reg:{view}": self.reg_tree(key, view) for key, view in WATCHED_KEYS},
+                "win.ini": self.read_win_ini()}
 
     # -- running setup and its uninstaller
 
@@ -157,6 +190,19 @@ class SetupSession(Session):
 
     def saver_running(self):
         return self.saver_process is not None and self.saver_process.poll() is None
+
+
+def _scratch(relative):
+    return relative.lower().rsplit("/", 1)[-1] in SCRATCH_FOLDERS
+
+
+def _watched_file(relative, name):
+    return "orvane" in f"{relative}/{name}".lower() or name.lower() in ("win.ini", "uninstall.exe")
+
+
+def _sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 def parse_reg_query(text):

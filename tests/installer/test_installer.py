@@ -100,6 +100,18 @@ def quiet_uninstall(session):
     return code
 
 
+def build_installer(folder, name, savers, version_number, *defines):
+    """The installer script built into folder/name with these savers ({"32": path,
+    "64": path}), this version and extra makensis defines ("NAME=VALUE")."""
+    installer = os.path.join(folder, name)
+    subprocess.run([required_path("ORVANE_MAKENSIS"), "-V1", f"-DVERSION={version_number}",
+                    f"-DTARGET={required_path('ORVANE_NSIS_TARGET')}", f"-DSCR32={savers['32']}",
+                    f"-DSCR64={savers['64']}", f"-DICON={required_path('ORVANE_SETUP_ICON')}",
+                    *[f"-D{define}" for define in defines],
+                    f"-DOUTFILE={installer}", required_path("ORVANE_NSI")], check=True, timeout=120)
+    return installer
+
+
 def build_earlier_installer(folder):
     """The same script built as version 0.9.0, with savers that differ from this
     build's (a marker after the image, which Windows ignores)."""
@@ -108,12 +120,14 @@ def build_earlier_installer(folder):
         savers[bits] = os.path.join(folder, f"earlier{bits}.scr")
         with open(savers[bits], "wb") as f:
             f.write(read_bytes(required_path(f"ORVANE_SAVER{bits}")) + EARLIER_MARK)
-    installer = os.path.join(folder, "OrvaneKestrune-Setup-0.9.0.exe")
-    subprocess.run([required_path("ORVANE_MAKENSIS"), "-V1", f"-DVERSION={EARLIER_VERSION}",
-                    f"-DTARGET={required_path('ORVANE_NSIS_TARGET')}", f"-DSCR32={savers['32']}",
-                    f"-DSCR64={savers['64']}", f"-DICON={required_path('ORVANE_SETUP_ICON')}",
-                    f"-DOUTFILE={installer}", required_path("ORVANE_NSI")], check=True, timeout=120)
-    return installer
+    return build_installer(folder, "OrvaneKestrune-Setup-0.9.0.exe", savers, EARLIER_VERSION)
+
+
+def build_failing_installer(folder, step):
+    """This version's installer in its test build that aborts right after `step`."""
+    savers = {bits: required_path(f"ORVANE_SAVER{bits}") for bits in ("32", "64")}
+    return build_installer(folder, f"OrvaneKestrune-Setup-fails-after-{step}.exe", savers, version(),
+                           f"FAIL_AFTER={step}")
 
 
 class EarlierInstall:
@@ -296,37 +310,83 @@ def interactive_retry_after_closing_settings():
         expect_selected(session)
 
 
+def expect_state_unchanged(session, before, what):
+    after = session.system_state()
+    for part in before:
+        if after[part] == before[part]:
+            continue
+        if isinstance(before[part], dict):
+            keys = sorted(set(before[part]) | set(after[part]), key=str)
+            changed = {k: (before[part].get(k), after[part].get(k)) for k in keys
+                       if before[part].get(k) != after[part].get(k)}
+        else:
+            changed = "differs"
+        expect(False, f"{what} changed {part}: {changed}")
+
+
+def prepare_before(session):
+    """A user who has chosen another saver (inactive) and has settings in WIN.INI."""
+    session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", PREVIOUS_SAVER)
+    session.reg_set(DESKTOP_KEY, "ScreenSaveActive", "0")
+    session.write_win_ini(WIN_INI)
+
+
+def in_fresh_or_upgraded_prefix(over_earlier, check):
+    """Runs check(session) in a fresh prefix or over version 0.9.0."""
+    if over_earlier:
+        with EarlierInstall() as earlier:
+            check(earlier.session)
+    else:
+        with SetupSession() as session:
+            check(session)
+
+
 def failed_install_takes_back(over_earlier):
     """The uninstaller cannot be written (a folder stands in its place): setup
     fails and leaves the system as it found it."""
-    def block_uninstaller(session):
+    def check(session):
+        prepare_before(session)
         path = session.host_path(UNINSTALLER)
         if os.path.exists(path):
             os.remove(path)
         os.makedirs(path)
-
-    def run(session, saver_before, version_before):
-        block_uninstaller(session)
-        desktop_before = session.desktop_values()
+        before = session.system_state()
         code = session.run_setup("/S")
         expect(code != 0, "setup /S succeeded though it could not write its uninstaller")
-        expect(session.read_file(SAVER_PATH) == saver_before, "the saver file was not put back")
-        expect(session.desktop_values() == desktop_before,
-               f"the desktop settings changed: {desktop_before} -> {session.desktop_values()}")
-        entry = session.reg_values(UNINSTALL_KEY)
-        expect((entry or {}).get("DisplayVersion") == version_before, f"the Uninstall entry is {entry}")
+        expect_state_unchanged(session, before, "the failed install")
 
-    if over_earlier:
-        with EarlierInstall() as earlier:
-            run(earlier.session, earlier.saver, EARLIER_VERSION)
-    else:
-        with SetupSession() as session:
-            session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", PREVIOUS_SAVER)
-            run(session, None, None)
+    in_fresh_or_upgraded_prefix(over_earlier, check)
 
 
 scenario.add("failed_fresh_install_takes_back", failed_install_takes_back, False)
 scenario.add("failed_upgrade_takes_back", failed_install_takes_back, True)
+
+# The install's steps in order; the test build fails right after the one named.
+INSTALL_STEPS = ("saver_file", "uninstaller", "saver_choice", "key")
+
+
+def failure_after_step_takes_back(step, over_earlier):
+    """The test build of this version aborts right after `step`: setup fails, and
+    files, registry and WIN.INI are exactly as before."""
+    folder = tempfile.mkdtemp(prefix="orvane-failing-setup-")
+    try:
+        installer = build_failing_installer(folder, step)
+
+        def check(session):
+            prepare_before(session)
+            before = session.system_state()
+            code = session.run_setup("/S", installer=installer)
+            expect(code != 0, f"the test build that fails after {step} exited with 0")
+            expect_state_unchanged(session, before, f"the install that failed after {step}")
+
+        in_fresh_or_upgraded_prefix(over_earlier, check)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+for failing_step in INSTALL_STEPS:
+    scenario.add(f"failure_after_{failing_step}_fresh_takes_back", failure_after_step_takes_back, failing_step, False)
+    scenario.add(f"failure_after_{failing_step}_upgrade_takes_back", failure_after_step_takes_back, failing_step, True)
 
 if __name__ == "__main__":
     scenario.main()
