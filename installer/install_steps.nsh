@@ -177,6 +177,7 @@ FunctionEnd
 ; what this run changed, newest first.
 Function .onInstFailed
   !insertmacro USE_NATIVE_REGISTRY
+  SetOutPath "$TEMP" ; lets go of the install folder, the working folder since the saver went in
   ${If} $WroteKey = 1
     ${If} $KeyExisted = 1
       Call PutBackEntry

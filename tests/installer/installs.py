@@ -146,8 +146,8 @@ def expect_state_unchanged(session, before, what):
             continue
         if isinstance(before[part], dict):
             keys = sorted(set(before[part]) | set(after[part]), key=str)
-            changed = {k: (before[part].get(k), after[part].get(k)) for k in keys
-                       if before[part].get(k) != after[part].get(k)}
+            changed = {k: (before[part].get(k, "(absent)"), after[part].get(k, "(absent)")) for k in keys
+                       if before[part].get(k, "(absent)") != after[part].get(k, "(absent)")}
         else:
             changed = "differs"
         expect(False, f"{what} changed {part}: {changed}")
