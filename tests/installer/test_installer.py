@@ -12,12 +12,14 @@ from installs import (EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER
 from setup_session import DESKTOP_KEY, UNINSTALL_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
+import window_probe
 from support import required_path, wait_until
 from wine import PE_MACHINE_AMD64, PE_MACHINE_I386
 
 # "Another version of this product is already installed" (1638), as Wine
 # passes an exit code to Linux: its low eight bits.
 REFUSED_EXIT_CODE = 1638 & 0xFF
+MESSAGE_BOX_CLASS = "#32770"
 
 
 def version_strings(path):
@@ -226,6 +228,26 @@ def other_mode_refused(mode):
 
 scenario.add("just_for_me_refused_over_everyone", other_mode_refused, EVERYONE)
 scenario.add("everyone_refused_over_just_for_me", other_mode_refused, JUST_FOR_ME)
+
+
+@scenario.scenario
+def interactive_refusal_says_what_is_installed():
+    """Started with /CurrentUser where 0.9.0 is installed for everyone, Setup
+    says what is installed and where, and ends without changing anything."""
+    with EarlierInstall(EVERYONE) as earlier:
+        session = earlier.session
+        before = session.system_state()
+        session.start("/CurrentUser")
+        message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
+        wait_until(lambda: window_probe.probe(session, window_class=MESSAGE_BOX_CLASS), 30, "Setup's message")
+        texts = " ".join(c.text for c in window_probe.probe(session, window_class=MESSAGE_BOX_CLASS).controls)
+        for wanted in (f"Orvane Kestrune {EARLIER_VERSION} is installed for everyone on this computer",
+                       earlier.where.folder, "Uninstall Orvane Kestrune in Apps & features first"):
+            expect(wanted in texts, f"Setup's message {texts!r} does not say {wanted!r}")
+        session.press(message, "Return")
+        expect(session.wait_exit(60), "Setup did not end after its message")
+        expect(session.returncode == REFUSED_EXIT_CODE, f"Setup exited with {session.returncode}")
+        expect_state_unchanged(session, before, "the refused install")
 
 
 @scenario.scenario
