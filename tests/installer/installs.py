@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import tempfile
 
-from setup_session import (DESKTOP_KEY, EVERYONE, JUST_FOR_ME, SAVER_PATH, UNINSTALL_ROOT, USER_KEY,
+from setup_session import (DESKTOP_KEY, EVERYONE, JUST_FOR_ME, UNINSTALL_ROOT, USER_KEY,
                            USER_UNINSTALL_KEY, SetupSession)
 from scenario import expect
 from support import required_path, wait_until

@@ -8,12 +8,12 @@ saver runs. Each scenario has its own prefix and display."""
 from installs import (EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
                       PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_registered,
                       expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
-                      our_entries, prepare_before, quiet_uninstall, read_bytes, saver_build, version)
+                      prepare_before, quiet_uninstall, read_bytes, saver_build, version)
 from setup_session import DESKTOP_KEY, UNINSTALL_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
-import window_probe
 from support import required_path, wait_until
+import window_probe
 from wine import PE_MACHINE_AMD64, PE_MACHINE_I386
 
 # "Another version of this product is already installed" (1638), as Wine
