@@ -9,7 +9,7 @@ from installs import (EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER
                       PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_registered,
                       expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
                       prepare_before, quiet_uninstall, read_bytes, saver_build, version)
-from setup_session import DESKTOP_KEY, UNINSTALL_KEY, USER_KEY, SetupSession
+from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
 from support import required_path, wait_until
@@ -19,7 +19,8 @@ from wine import PE_MACHINE_AMD64, PE_MACHINE_I386
 # "Another version of this product is already installed" (1638), as Wine
 # passes an exit code to Linux: its low eight bits.
 REFUSED_EXIT_CODE = 1638 & 0xFF
-MESSAGE_BOX_CLASS = "#32770"
+# The window class of dialogs: Setup's wizard and its message boxes.
+DIALOG_CLASS = "#32770"
 
 
 def version_strings(path):
@@ -239,8 +240,8 @@ def interactive_refusal_says_what_is_installed():
         before = session.system_state()
         session.start("/CurrentUser")
         message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
-        wait_until(lambda: window_probe.probe(session, window_class=MESSAGE_BOX_CLASS), 30, "Setup's message")
-        texts = " ".join(c.text for c in window_probe.probe(session, window_class=MESSAGE_BOX_CLASS).controls)
+        wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "Setup's message")
+        texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
         for wanted in (f"Orvane Kestrune {EARLIER_VERSION} is installed for everyone on this computer",
                        earlier.where.folder, "Uninstall Orvane Kestrune in Apps & features first"):
             expect(wanted in texts, f"Setup's message {texts!r} does not say {wanted!r}")
@@ -277,6 +278,40 @@ def second_user_uninstall_leaves_first_users_choice():
                    f"the second user's desktop settings changed: {second_desktop} -> {after}")
         expect(session.desktop_values() == first_desktop, "the first user's desktop settings changed")
         expect(session.reg_values(USER_KEY) == first_record, "what Setup remembers for the first user changed")
+        expect(session.read_win_ini() == WIN_INI, "WIN.INI changed")
+
+
+@scenario.scenario
+def interactive_just_for_me_from_mode_page():
+    """An administrator's Setup offers both modes on a page of its own, with
+    everyone chosen; choosing just for me there installs just for me."""
+    setup_title = f"^Orvane Kestrune {version()} Setup$"
+    with SetupSession() as session:
+        session.write_win_ini(WIN_INI)
+        session.start()
+        wizard = session.wait_for_window(setup_title)
+        session.press(wizard, "Return")  # Next on the welcome page
+
+        def just_for_me_button():
+            page = window_probe.probe(session, window_class=DIALOG_CLASS)
+            found = [c for c in page.controls if c.cls == "Button" and c.text.startswith("Install just for me")
+                     and c.visible] if page else []
+            return found[0] if found else None
+
+        button = wait_until(just_for_me_button, 30, "the page that offers both modes")
+        x, y, width, height = button.rect
+        session.mousemove(x + 8, y + height // 2)
+        session.click()
+        session.press(wizard, "Return")  # Install
+        where = session.placement(JUST_FOR_ME)
+        wait_until(lambda: session.reg_values(where.uninstall_key) is not None, 60, "the install to register itself")
+        session.press(wizard, "space", "Return")  # Screen Saver settings unticked, Finish
+        expect(session.wait_exit(60), "Setup did not end after Finish")
+        expect(session.returncode == 0, f"Setup exited with {session.returncode}")
+        expect_saver_installed(session, PE_MACHINE_AMD64, where)
+        expect(not session.exists(SAVER_PATH), f"just for me also wrote {SAVER_PATH}")
+        expect_selected(session, where)
+        expect_registered(session, version(), where)
         expect(session.read_win_ini() == WIN_INI, "WIN.INI changed")
 
 
