@@ -1,6 +1,6 @@
-; OrvaneKestrune-Setup.exe: installs the screen saver where Screen Saver
-; settings list it (C:\Windows\System32\OrvaneKestrune.scr), chooses it as the
-; user's saver and registers an uninstaller in Apps & features.
+; OrvaneKestrune-Setup.exe: installs the screen saver just for the user who
+; runs it or for everyone on the computer, chooses it as that user's saver and
+; registers an uninstaller in Apps & features.
 ;
 ; The build passes everything that is not fixed here:
 ;   makensis -DVERSION=1.0.0 -DTARGET=x86-unicode -DSCR32=... -DSCR64=...
@@ -9,8 +9,9 @@
 ; script for machines whose Wine cannot run 32-bit programs.
 ;
 ; Its parts: system_folder.nsh (the system folder seen from a 32-bit installer,
-; the running saver), saver_choice.nsh (the user's screen saver),
-; install_steps.nsh and uninstall.nsh.
+; the running saver), install_mode.nsh (just for me or everyone, and an install
+; that is already there), saver_choice.nsh (the user's screen saver and what
+; Setup remembers for that user), install_steps.nsh and uninstall.nsh.
 
 Unicode true
 !ifndef TARGET
@@ -23,15 +24,21 @@ Target ${TARGET}
 !define SAVER_FILE "OrvaneKestrune.scr"
 !define SAVER_MUTEX "OrvaneKestrune.Saver"
 !define UNINSTALLER "Uninstall.exe"
+; In HKLM for everyone, in HKCU just for me (SHCTX follows the install mode).
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneKestrune"
 !define DESKTOP_KEY "Control Panel\Desktop"
-; The user's SCRNSAVE.EXE and ScreenSaveActive from before the first install,
-; kept in the Uninstall key; a missing value means there was none.
+; What Setup remembers for each user, in that user's HKCU: that it chose the
+; saver, and the SCRNSAVE.EXE and ScreenSaveActive the user had before (a
+; missing value means there was none).
+!define USER_KEY "Software\${PRODUCT}"
+!define CHOSE_SAVER "ChoseScreenSaver"
 !define PREVIOUS_SAVER "PreviousScreenSaver"
 !define PREVIOUS_ACTIVE "PreviousScreenSaveActive"
 !define SPI_SETSCREENSAVEACTIVE 17
 !define SPIF_UPDATE_AND_SEND 3
 !define ERROR_ELEVATION_REQUIRED 740
+; "Another version of this product is already installed": the other mode's.
+!define ERROR_PRODUCT_VERSION 1638
 !define REMOVE_FOLDER_SWITCH "/RemoveFolder"
 !define MOVEFILE_DELAY_UNTIL_REBOOT 4
 
@@ -39,8 +46,6 @@ Name "${PRODUCT}"
 Caption "${PRODUCT} ${VERSION} Setup"
 UninstallCaption "${PRODUCT} ${VERSION} Uninstall"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
-RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 ShowInstDetails show
@@ -71,6 +76,62 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 ; LogicLib's ${IfThen} leaves labels that nothing jumps to.
 !pragma warning disable 6012
 
+; ---- Install modes (NSIS's MultiUser.nsh) -----------------------------------
+; Just for me: %LOCALAPPDATA%\Programs\Orvane Kestrune, the entry in HKCU, no
+; elevation. Everyone: the saver in System32, the uninstaller in Program
+; Files, the entry in HKLM. An administrator is asked for elevation and
+; defaults to everyone; /CurrentUser and /AllUsers choose on the command line.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
+!define MULTIUSER_INSTALLMODE_FUNCTION OnInstallModeChosen
+!define MULTIUSER_INSTALLMODE_UNFUNCTION un.OnInstallModeChosen
+!define MULTIUSER_PAGE_CUSTOMFUNCTION_PRE SkipModePageWhenDecided
+!define MULTIUSER_INSTALLMODEPAGE_SHOWUSERNAME
+!include MultiUser.nsh
+; ------------------------------------------------------------------------------
+
+; Where the saver goes: $SYSDIR for everyone, $INSTDIR just for me.
+Var SaverFolder
+; The mode of an install that is already there: "", AllUsers or CurrentUser.
+Var ExistingMode
+; What this run found before it changed anything, and what it has changed:
+; a failed install undoes exactly those changes.
+Var SaverExisted
+Var UninstallerExisted
+Var FolderExisted
+Var ParentExisted
+Var KeyExisted
+Var OldVersion
+Var OldSize
+Var OldUninstall
+Var OldQuietUninstall
+Var OldMode
+Var OldModeSet
+Var LegacySaver
+Var LegacySaverSet
+Var LegacyActive
+Var LegacyActiveSet
+Var OldSaver
+Var OldSaverSet
+Var OldActive
+Var OldActiveSet
+Var RecordChose
+Var RecordChoseSet
+Var RecordSaver
+Var RecordSaverSet
+Var RecordActive
+Var RecordActiveSet
+Var WroteSaver
+Var WroteUninstaller
+Var SelectedSaver
+Var WroteRecord
+Var WroteKey
+
 !include MUI2.nsh
 !include LogicLib.nsh
 !include x64.nsh
@@ -80,9 +141,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
-!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION}, a screen saver, and choose it as your screen saver.$\r$\n$\r$\nIf ${PRODUCT} is running, close it before you continue.$\r$\n$\r$\nClick Next to continue."
+!define MUI_WELCOMEPAGE_TEXT "Setup will install ${PRODUCT} ${VERSION}, a screen saver, and choose it as your screen saver.$\r$\n$\r$\nJust for me: it goes into your own Programs folder (AppData\Local\Programs), only your account sees it, and no administrator rights are needed.$\r$\n$\r$\nFor everyone on this computer (administrators): it goes into the Windows system folder, where every user's Screen Saver settings list it.$\r$\n$\r$\nEither way it is chosen as the screen saver only for the account that runs Setup. If ${PRODUCT} is running, close it before you continue."
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "${PRODUCT} is installed and chosen as your screen saver. Its settings are in Screen Saver settings, under Settings..."
 !define MUI_FINISHPAGE_RUN
@@ -90,38 +152,23 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_FUNCTION OpenScreenSaverSettings
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCONFIRMPAGE_TEXT_TOP "Setup will remove ${PRODUCT}: the screen saver $SYSDIR\${SAVER_FILE} and this uninstaller. If it is still your screen saver, the one you had before comes back. Your ${PRODUCT} settings stay. Click Uninstall to start."
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Setup will remove ${PRODUCT}: the screen saver $SaverFolder\${SAVER_FILE} and this uninstaller. If it is still your screen saver, the one you had before comes back. Your ${PRODUCT} settings stay. Click Uninstall to start."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "English"
 
-; What this run found before it changed anything, and what it has changed:
-; a failed install undoes exactly those changes.
-Var SaverExisted
-Var UninstallerExisted
-Var KeyExisted
-Var OldVersion
-Var OldSaver
-Var OldSaverSet
-Var OldActive
-Var OldActiveSet
-Var WroteSaver
-Var WroteUninstaller
-Var SelectedSaver
-Var WroteKey
 
 !include "${__FILEDIR__}/system_folder.nsh"
 !include "${__FILEDIR__}/saver_choice.nsh"
+!include "${__FILEDIR__}/install_mode.nsh"
+!include "${__FILEDIR__}/failure_for_tests.nsh"
 
 Function .onInit
-  UserInfo::GetAccountType
-  Pop $0
-  ${If} $0 != "Admin"
-    MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} Setup needs administrator rights, because the screen saver goes into the Windows system folder.$\r$\n$\r$\nRun Setup again and allow it to make changes." /SD IDOK
-    SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
-    Quit
-  ${EndIf}
+  !insertmacro USE_NATIVE_REGISTRY
+  !insertmacro REFUSE_ALL_USERS_WITHOUT_RIGHTS
+  !insertmacro MULTIUSER_INIT
+  Call KeepModeOfExistingInstall
 FunctionEnd
 
 Section "Install"
@@ -130,9 +177,13 @@ Section "Install"
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
   Call NoteStateBefore
   Call InstallSaverFile
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD saver_file
   Call InstallUninstaller
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD uninstaller
   Call SelectSaver
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD saver_choice
   Call RegisterUninstaller
+  !insertmacro FAIL_AFTER_IN_TEST_BUILD key
 SectionEnd
 
 !include "${__FILEDIR__}/install_steps.nsh"

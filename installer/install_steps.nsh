@@ -3,26 +3,41 @@
 Function NoteStateBefore
   StrCpy $SaverExisted 0
   !insertmacro NATIVE_FILES_ON
-  ${IfThen} ${FileExists} "$SYSDIR\${SAVER_FILE}" ${|} StrCpy $SaverExisted 1 ${|}
+  ${IfThen} ${FileExists} "$SaverFolder\${SAVER_FILE}" ${|} StrCpy $SaverExisted 1 ${|}
   !insertmacro NATIVE_FILES_OFF
   StrCpy $UninstallerExisted 0
   ${IfThen} ${FileExists} "$INSTDIR\${UNINSTALLER}" ${|} StrCpy $UninstallerExisted 1 ${|}
-  ClearErrors
-  ReadRegStr $OldVersion HKLM "${UNINSTALL_KEY}" "DisplayVersion"
-  StrCpy $KeyExisted 1
-  ${IfThen} ${Errors} ${|} StrCpy $KeyExisted 0 ${|}
-  ClearErrors
-  ReadRegStr $OldSaver HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE"
-  StrCpy $OldSaverSet 1
-  ${IfThen} ${Errors} ${|} StrCpy $OldSaverSet 0 ${|}
-  ClearErrors
-  ReadRegStr $OldActive HKCU "${DESKTOP_KEY}" "ScreenSaveActive"
-  StrCpy $OldActiveSet 1
-  ${IfThen} ${Errors} ${|} StrCpy $OldActiveSet 0 ${|}
+  StrCpy $FolderExisted 0
+  ${IfThen} ${FileExists} "$INSTDIR\*.*" ${|} StrCpy $FolderExisted 1 ${|}
+  ${GetParent} "$INSTDIR" $0
+  StrCpy $ParentExisted 0
+  ${IfThen} ${FileExists} "$0\*.*" ${|} StrCpy $ParentExisted 1 ${|}
+  Call NoteEntryBefore
+  !insertmacro NOTE_VALUE HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $OldSaver $OldSaverSet
+  !insertmacro NOTE_VALUE HKCU "${DESKTOP_KEY}" "ScreenSaveActive" $OldActive $OldActiveSet
+  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${CHOSE_SAVER}" $RecordChose $RecordChoseSet
+  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $RecordSaver $RecordSaverSet
+  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $RecordActive $RecordActiveSet
   StrCpy $WroteSaver 0
   StrCpy $WroteUninstaller 0
   StrCpy $SelectedSaver 0
+  StrCpy $WroteRecord 0
   StrCpy $WroteKey 0
+FunctionEnd
+
+; The values of the Uninstall entry that an upgrade changes. An entry of
+; version 1.0.0, which kept the previous saver of one user for the whole
+; machine, has no InstallMode and may hold PreviousScreenSaver values.
+Function NoteEntryBefore
+  !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion $KeyExisted
+  ClearErrors
+  ReadRegDWORD $OldSize SHCTX "${UNINSTALL_KEY}" "EstimatedSize"
+  ${IfThen} ${Errors} ${|} StrCpy $OldSize "" ${|}
+  ReadRegStr $OldUninstall SHCTX "${UNINSTALL_KEY}" "UninstallString"
+  ReadRegStr $OldQuietUninstall SHCTX "${UNINSTALL_KEY}" "QuietUninstallString"
+  !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "InstallMode" $OldMode $OldModeSet
+  !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $LegacySaver $LegacySaverSet
+  !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $LegacyActive $LegacyActiveSet
 FunctionEnd
 
 ; Replaces the saver file; the previous one is kept aside until the install
@@ -30,14 +45,14 @@ FunctionEnd
 Function InstallSaverFile
   ${If} $SaverExisted = 1
     !insertmacro NATIVE_FILES_ON
-    System::Call 'kernel32::CopyFileW(w "$SYSDIR\${SAVER_FILE}", w "$PLUGINSDIR\previous.scr", i 0) i .r0'
+    System::Call 'kernel32::CopyFileW(w "$SaverFolder\${SAVER_FILE}", w "$PLUGINSDIR\previous.scr", i 0) i .r0'
     !insertmacro NATIVE_FILES_OFF
-    ${IfThen} $0 = 0 ${|} Abort "Setup cannot read the installed $SYSDIR\${SAVER_FILE}." ${|}
+    ${IfThen} $0 = 0 ${|} Abort "Setup cannot read the installed $SaverFolder\${SAVER_FILE}." ${|}
   ${EndIf}
   SetOverwrite try
   ${Do}
     !insertmacro NATIVE_FILES_ON
-    SetOutPath "$SYSDIR"
+    SetOutPath "$SaverFolder"
     ClearErrors
     ${If} ${RunningX64}
       File "/oname=${SAVER_FILE}" "${SCR64}"
@@ -51,13 +66,18 @@ Function InstallSaverFile
       StrCpy $WroteSaver 1
       ${ExitDo}
     ${EndIf}
-    DetailPrint "Cannot write $SYSDIR\${SAVER_FILE}: it is in use."
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Setup cannot write $SYSDIR\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
-    Abort "Setup cannot write $SYSDIR\${SAVER_FILE}."
+    DetailPrint "Cannot write $SaverFolder\${SAVER_FILE}: it is in use."
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Setup cannot write $SaverFolder\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
+    Abort "Setup cannot write $SaverFolder\${SAVER_FILE}."
   ${Loop}
 FunctionEnd
 
+; Writes the uninstaller; an earlier one is kept aside, as the saver is.
 Function InstallUninstaller
+  ${If} $UninstallerExisted = 1
+    System::Call 'kernel32::CopyFileW(w "$INSTDIR\${UNINSTALLER}", w "$PLUGINSDIR\previous-uninstall.exe", i 0) i .r0'
+    ${IfThen} $0 = 0 ${|} Abort "Setup cannot read the installed $INSTDIR\${UNINSTALLER}." ${|}
+  ${EndIf}
   CreateDirectory "$INSTDIR"
   ClearErrors
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -67,40 +87,51 @@ Function InstallUninstaller
   StrCpy $WroteUninstaller 1
 FunctionEnd
 
-; Chooses the installed file as the user's saver. The saver chosen before the
-; first install is kept for the uninstaller; an upgrade keeps what the earlier
-; install kept.
+!macro REMEMBER_FOR_USER saver saverSet active activeSet
+  DeleteRegValue HKCU "${USER_KEY}" "${PREVIOUS_SAVER}"
+  DeleteRegValue HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}"
+  ClearErrors
+  WriteRegStr HKCU "${USER_KEY}" "${CHOSE_SAVER}" "1"
+  ${IfThen} ${saverSet} = 1 ${|} WriteRegStr HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" ${saver} ${|}
+  ${IfThen} ${activeSet} = 1 ${|} WriteRegStr HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" ${active} ${|}
+  ${IfThen} ${Errors} ${|} Abort "Setup cannot write the registry key HKCU\${USER_KEY}." ${|}
+!macroend
+
+; Chooses the installed file as this user's saver and remembers, for this
+; user, the saver chosen before. An upgrade keeps what the earlier install
+; remembered; over version 1.0.0 that moves from the machine-wide entry to
+; the user's own key.
 Function SelectSaver
   !insertmacro NAMES_OUR_SAVER
   Pop $0
   ${If} $0 = 0
-    Call RememberPreviousSaver
+    StrCpy $WroteRecord 1
+    !insertmacro REMEMBER_FOR_USER $OldSaver $OldSaverSet $OldActive $OldActiveSet
+  ${ElseIf} $RecordChoseSet = 0
+  ${AndIf} $KeyExisted = 1
+  ${AndIf} $OldModeSet = 0
+    StrCpy $WroteRecord 1
+    !insertmacro REMEMBER_FOR_USER $LegacySaver $LegacySaverSet $LegacyActive $LegacyActiveSet
+  ${EndIf}
+  ${If} $LegacySaverSet = 1
+  ${OrIf} $LegacyActiveSet = 1
+    StrCpy $WroteKey 1
+    DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
+    DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
   ${EndIf}
   StrCpy $SelectedSaver 1
+  !insertmacro SAVER_COMMAND
   ClearErrors
-  WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" "$SYSDIR\${SAVER_FILE}"
+  WriteRegStr HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $7
   WriteRegStr HKCU "${DESKTOP_KEY}" "ScreenSaveActive" "1"
   ${IfThen} ${Errors} ${|} Abort "Setup cannot choose the screen saver." ${|}
   !insertmacro SET_SCREEN_SAVE_ACTIVE 1
 FunctionEnd
 
-Function RememberPreviousSaver
-  StrCpy $WroteKey 1
-  DeleteRegValue HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
-  DeleteRegValue HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
-  ClearErrors
-  ${If} $OldSaverSet = 1
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $OldSaver
-  ${EndIf}
-  ${If} $OldActiveSet = 1
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $OldActive
-  ${EndIf}
-  ${IfThen} ${Errors} ${|} Abort "Setup cannot write the registry key HKLM\${UNINSTALL_KEY}." ${|}
-FunctionEnd
 
 Function RegisterUninstaller
   StrCpy $WroteKey 1
-  Push "$SYSDIR\${SAVER_FILE}"
+  Push "$SaverFolder\${SAVER_FILE}"
   Call FileSizeKB
   Pop $0
   Push "$INSTDIR\${UNINSTALLER}"
@@ -108,17 +139,18 @@ Function RegisterUninstaller
   Pop $1
   IntOp $0 $0 + $1
   ClearErrors
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$SYSDIR\${SAVER_FILE},0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-  ${IfThen} ${Errors} ${|} Abort "Setup cannot write the registry key HKLM\${UNINSTALL_KEY}." ${|}
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$SaverFolder\${SAVER_FILE},0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallMode" "$MultiUser.InstallMode"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode /S _?=$INSTDIR'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ${IfThen} ${Errors} ${|} Abort "Setup cannot write the Uninstall entry ${UNINSTALL_KEY}." ${|}
 FunctionEnd
 
 ; Pops a path, pushes its size in KiB rounded up (0 when it cannot be read).
@@ -145,30 +177,58 @@ FunctionEnd
 ; what this run changed, newest first.
 Function .onInstFailed
   !insertmacro USE_NATIVE_REGISTRY
+  SetOutPath "$TEMP" ; lets go of the install folder, the working folder since the saver went in
   ${If} $WroteKey = 1
     ${If} $KeyExisted = 1
-      WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion
+      Call PutBackEntry
     ${Else}
-      DeleteRegKey HKLM "${UNINSTALL_KEY}"
+      DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     ${EndIf}
   ${EndIf}
   ${If} $SelectedSaver = 1
     Call RestoreSaverChoiceBefore
   ${EndIf}
-  ${If} $WroteUninstaller = 1
-  ${AndIf} $UninstallerExisted = 0
-    Delete "$INSTDIR\${UNINSTALLER}"
+  ${If} $WroteRecord = 1
+    !insertmacro PUT_BACK_VALUE HKCU "${USER_KEY}" "${CHOSE_SAVER}" $RecordChose $RecordChoseSet
+    !insertmacro PUT_BACK_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $RecordSaver $RecordSaverSet
+    !insertmacro PUT_BACK_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $RecordActive $RecordActiveSet
+    DeleteRegKey /ifempty HKCU "${USER_KEY}"
   ${EndIf}
-  RMDir "$INSTDIR"
   ${If} $WroteSaver = 1
     !insertmacro NATIVE_FILES_ON
     ${If} $SaverExisted = 1
-      System::Call 'kernel32::CopyFileW(w "$PLUGINSDIR\previous.scr", w "$SYSDIR\${SAVER_FILE}", i 0)'
+      System::Call 'kernel32::CopyFileW(w "$PLUGINSDIR\previous.scr", w "$SaverFolder\${SAVER_FILE}", i 0)'
     ${Else}
-      Delete "$SYSDIR\${SAVER_FILE}"
+      Delete "$SaverFolder\${SAVER_FILE}"
     ${EndIf}
     !insertmacro NATIVE_FILES_OFF
   ${EndIf}
+  ${If} $WroteUninstaller = 1
+    ${If} $UninstallerExisted = 1
+      System::Call 'kernel32::CopyFileW(w "$PLUGINSDIR\previous-uninstall.exe", w "$INSTDIR\${UNINSTALLER}", i 0)'
+    ${Else}
+      Delete "$INSTDIR\${UNINSTALLER}"
+    ${EndIf}
+  ${EndIf}
+  ${If} $FolderExisted = 0
+    RMDir "$INSTDIR"
+  ${EndIf}
+  ${If} $ParentExisted = 0
+    ${GetParent} "$INSTDIR" $0
+    RMDir "$0"
+  ${EndIf}
+FunctionEnd
+
+Function PutBackEntry
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion
+  ${If} $OldSize != ""
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $OldSize
+  ${EndIf}
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" $OldUninstall
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" $OldQuietUninstall
+  !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "InstallMode" $OldMode $OldModeSet
+  !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $LegacySaver $LegacySaverSet
+  !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $LegacyActive $LegacyActiveSet
 FunctionEnd
 
 Function RestoreSaverChoiceBefore

@@ -8,17 +8,16 @@ Function un.onInit
     Call un.RemoveFolderOfUninstaller
     Quit
   ${EndIf}
-  UserInfo::GetAccountType
-  Pop $0
-  ${If} $0 != "Admin"
-    MessageBox MB_OK|MB_ICONSTOP "Uninstalling ${PRODUCT} needs administrator rights." /SD IDOK
-    SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
-    Quit
-  ${EndIf}
+  !insertmacro USE_NATIVE_REGISTRY
+  !insertmacro REFUSE_ALL_USERS_WITHOUT_RIGHTS
+  !insertmacro MULTIUSER_UNINIT
+  Call un.ModeOfThisUninstaller
 FunctionEnd
 
 ; Removes what the install added. The user's settings (the [OrvaneKestrune]
 ; section of WIN.INI) stay, and so does a saver the user has chosen since.
+; Only the user who uninstalls gets a previous saver back: other users'
+; choices are theirs.
 Section "Uninstall"
   !insertmacro USE_NATIVE_REGISTRY
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
@@ -27,21 +26,22 @@ Section "Uninstall"
   ${Do}
     !insertmacro NATIVE_FILES_ON
     ClearErrors
-    Delete "$SYSDIR\${SAVER_FILE}"
+    Delete "$SaverFolder\${SAVER_FILE}"
     StrCpy $1 0
     ${IfThen} ${Errors} ${|} StrCpy $1 1 ${|}
     !insertmacro NATIVE_FILES_OFF
     ${If} $1 = 0
       ${ExitDo}
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Cannot remove $SYSDIR\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
-    Abort "Cannot remove $SYSDIR\${SAVER_FILE}."
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Cannot remove $SaverFolder\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
+    Abort "Cannot remove $SaverFolder\${SAVER_FILE}."
   ${Loop}
   ${If} $0 = 1
     Call un.RestorePreviousSaver
   ${EndIf}
+  DeleteRegKey HKCU "${USER_KEY}"
   Call un.RemoveUninstaller
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
 
 ; Started with _?= the uninstaller runs in place, so that its caller gets its
@@ -81,14 +81,16 @@ Function un.RemoveFolderOfUninstaller
   System::Call 'kernel32::MoveFileExW(w "$EXEPATH", p 0, i ${MOVEFILE_DELAY_UNTIL_REBOOT})'
 FunctionEnd
 
+; The saver this user had before Setup chose ours, when Setup chose it for
+; this user; a user for whom it did not (another user of an install for
+; everyone, who chose it in Screen Saver settings) keeps the choice as it is.
 Function un.RestorePreviousSaver
   ClearErrors
-  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
-  StrCpy $2 1
-  ${IfThen} ${Errors} ${|} StrCpy $2 0 ${|}
-  ClearErrors
-  ReadRegStr $3 HKLM "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
-  StrCpy $4 1
-  ${IfThen} ${Errors} ${|} StrCpy $4 0 ${|}
+  ReadRegStr $1 HKCU "${USER_KEY}" "${CHOSE_SAVER}"
+  ${If} ${Errors}
+    Return
+  ${EndIf}
+  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $1 $2
+  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $3 $4
   !insertmacro RESTORE_SAVER_CHOICE $1 $2 $3 $4
 FunctionEnd

@@ -6,7 +6,7 @@ tree, with the environment that CTest gives the installer tests:
     ctest --preset win64 -R installer.fresh_64bit -V     # shows the environment
     ORVANE_SETUP=... ORVANE_PREFIX_TEMPLATE=... tests/installer/page_shots.py OUTDIR
 
-It walks through welcome, licence, progress and finish pages, the message that Setup
+It walks through welcome, licence, install-mode, progress and finish pages, the message that Setup
 shows when it cannot replace the saver (its Setup dialog holds the file
 open), and the uninstaller's pages, saving a PNG of each in OUTDIR.
 """
@@ -42,11 +42,13 @@ def installer_pages(session, outdir):
     press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")
     shot(session, outdir, "1-licence")
     press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")  # I Agree
+    shot(session, outdir, "2-install-mode")  # shown to administrators; everyone is chosen
+    press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")
     wait_until(lambda: session.exists(SAVER_PATH) and session.find_windows("Orvane Kestrune [0-9.]+ Setup", True),
                60, "the install to finish")
-    shot(session, outdir, "2-finish")
+    shot(session, outdir, "3-finish")
     press(session, "Orvane Kestrune [0-9.]+ Setup", "space")  # leave Screen Saver settings closed
-    shot(session, outdir, "3-finish-unchecked")
+    shot(session, outdir, "4-finish-unchecked")
     press(session, "Orvane Kestrune [0-9.]+ Setup", "Return")
     session.wait_exit(60)
 
@@ -57,7 +59,7 @@ def in_use_message(session, outdir):
     session.start()
     press(session, "Orvane Kestrune [0-9.]+ Setup", "Return", "Return")  # Next, I Agree
     wait_until(lambda: len(session.find_windows("Orvane Kestrune [0-9.]+ Setup", True)) >= 2, 60, "the message box")
-    shot(session, outdir, "4-cannot-write-retry-cancel")
+    shot(session, outdir, "5-cannot-write-retry-cancel")
     settings.kill()
     session.key("Escape")
     session.wait_exit(60)
@@ -66,10 +68,10 @@ def in_use_message(session, outdir):
 def uninstaller_pages(session, outdir):
     session.start_program(r"C:\Program Files\Orvane Kestrune\Uninstall.exe")
     window(session, "Orvane Kestrune [0-9.]+ Uninstall")
-    shot(session, outdir, "5-uninstall-confirm")
+    shot(session, outdir, "6-uninstall-confirm")
     press(session, "Orvane Kestrune [0-9.]+ Uninstall", "Return")
     wait_until(lambda: not session.exists(SAVER_PATH), 60, "the uninstall")
-    shot(session, outdir, "6-uninstall-done")
+    shot(session, outdir, "7-uninstall-done")
 
 
 def main(outdir):

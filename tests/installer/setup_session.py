@@ -12,7 +12,11 @@ Paths come from the environment that CTest gives each test:
                                     what builds an installer of an earlier version
 """
 
+import collections
+import contextlib
+import hashlib
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -28,6 +32,28 @@ DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 UNINSTALL_ROOT = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 UNINSTALL_KEY = UNINSTALL_ROOT + r"\OrvaneKestrune"
 INSTALL_FOLDER = r"C:\Program Files\Orvane Kestrune"
+USER_UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvaneKestrune"
+# What Setup remembers for the user who runs it.
+USER_KEY = r"HKCU\Software\Orvane Kestrune"
+EVERYONE = "AllUsers"
+JUST_FOR_ME = "CurrentUser"
+
+
+class Placement(collections.namedtuple("Placement", "mode saver folder uninstall_key")):
+    """Where an install of one mode puts the saver, the uninstaller and the entry."""
+
+    @property
+    def uninstaller(self):
+        return self.folder + r"\Uninstall.exe"
+
+# Where an install may write in the registry: the user's saver choice, what
+# Setup keeps for the user, and the Uninstall entries of both scopes.
+WATCHED_KEYS = ((DESKTOP_KEY, 64), (r"HKCU\Software\Orvane Kestrune", 64),
+                (r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall", 64),
+                (UNINSTALL_ROOT, 64), (UNINSTALL_ROOT, 32))
+# Folders that Wine or a running installer fill and empty by themselves
+# (C:\windows\temp, the user's Temp).
+SCRATCH_FOLDERS = ("temp",)
 
 
 class SetupSession(Session):
@@ -42,6 +68,7 @@ class SetupSession(Session):
         super().__init__(program=installer)
         self.template_variable = "ORVANE_PREFIX_TEMPLATE_WIN32" if win32 else "ORVANE_PREFIX_TEMPLATE"
         self.saver_process = None
+        self._local_app_data = None
 
     def __enter__(self):
         self.loader = wine_loader(self.program)
@@ -68,6 +95,49 @@ class SetupSession(Session):
 
     def exists(self, windows_path):
         return os.path.lexists(self.host_path(windows_path))
+
+    def local_app_data(self):
+        """%LOCALAPPDATA% of the prefix's user."""
+        if self._local_app_data is None:
+            done = self.run_windows_program(self.loader, "cmd.exe", "/c", "echo %LOCALAPPDATA%")
+            self._local_app_data = done.stdout.strip()
+        return self._local_app_data
+
+    def placement(self, mode):
+        """The Placement of an install for everyone (EVERYONE) or just for me (JUST_FOR_ME)."""
+        if mode == EVERYONE:
+            return Placement(mode, SAVER_PATH, INSTALL_FOLDER, UNINSTALL_KEY)
+        folder = self.local_app_data() + r"\Programs\Orvane Kestrune"
+        return Placement(mode, folder + r"\OrvaneKestrune.scr", folder, USER_UNINSTALL_KEY)
+
+    def winepath(self, option, path):
+        """Wine's winepath: -s gives the short (8.3) form (GetShortPathName), -u the Linux path."""
+        done = self.run_windows_program(self.loader, "winepath.exe", option, path)
+        return done.stdout.strip() if done.returncode == 0 else None
+
+    def file_tree(self):
+        """{path below drive_c: size, or the SHA-256 of the content for the product's
+        files and WIN.INI; folders as None}, without the scratch folders."""
+        drive = os.path.join(self.prefix, "drive_c")
+        tree = {}
+        for folder, dirs, files in os.walk(drive):
+            relative = os.path.relpath(folder, drive).replace(os.sep, "/")
+            dirs[:] = [d for d in dirs if not _scratch(f"{relative}/{d}".lstrip("./"))]
+            for name in dirs:
+                tree[f"{relative}/{name}/"] = None
+            for name in files:
+                path = os.path.join(folder, name)
+                tree[f"{relative}/{name}"] = (_sha256(path) if _watched_file(relative, name)
+                                              else os.path.getsize(path))
+        return tree
+
+    def system_state(self):
+        """What an install can change and a failed one must leave as it was: the
+        files of drive C (the product's by content), the registry keys that Setup
+        writes (both views) and WIN.INI byte for byte."""
+        return {"files": self.file_tree(),
+                "registry": {f"{key} /reg:{view}": self.reg_tree(key, view) for key, view in WATCHED_KEYS},
+                "win.ini": self.read_win_ini()}
 
     # -- running setup and its uninstaller
 
@@ -121,6 +191,30 @@ class SetupSession(Session):
     def desktop_values(self):
         return self.reg_values(DESKTOP_KEY) or {}
 
+    # -- a second user
+
+    def stop_wine(self):
+        """Ends the prefix's programs and its wineserver, which writes the registry out."""
+        for option in ("-k", "-w"):
+            subprocess.run(["wineserver", option], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=False, timeout=60)
+
+    @contextlib.contextmanager
+    def as_second_user(self):
+        """Runs the block as another user of the same computer: the machine's
+        registry and drive C stay, HKCU is a fresh user's (Wine keeps HKCU in
+        user.reg, HKLM in system.reg). The first user's HKCU comes back after."""
+        user_reg = os.path.join(self.prefix, "user.reg")
+        aside = user_reg + ".first-user"
+        self.stop_wine()
+        os.replace(user_reg, aside)
+        shutil.copy(os.path.join(os.environ["ORVANE_PREFIX_TEMPLATE"], "user.reg"), user_reg)
+        try:
+            yield
+        finally:
+            self.stop_wine()
+            os.replace(aside, user_reg)
+
     # -- windows
 
     def wait_for_window(self, title, other_than=None, timeout=60):
@@ -145,11 +239,22 @@ class SetupSession(Session):
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                 preexec_fn=dies_with_parent(signal.SIGKILL))
 
-    def start_installed_saver(self):
-        """Starts the installed saver with /s, as Windows does, and waits until it
-        covers the screen (black over the white root window)."""
-        self.saver_process = self.start_program(SAVER_PATH, "/s")
+    def start_installed_saver(self, path=SAVER_PATH):
+        """Starts the installed saver with /s and waits until it covers the screen
+        (black over the white root window)."""
+        self.saver_process = self.start_program(path, "/s")
         wait_until(self.screen_black, 60, "the installed saver to cover the screen", interval=0.5)
+
+    def start_chosen_saver(self):
+        """Starts the user's saver as Windows does: SCRNSAVE.EXE and /s on one
+        command line, without quotes (through cmd, which splits it as Windows does);
+        waits until it covers the screen."""
+        command = f"{self.desktop_values()['SCRNSAVE.EXE']} /s"
+        with open(self._log("programs.log"), "ab") as log:
+            self.saver_process = subprocess.Popen(
+                [self.loader, "cmd.exe", "/c", command], env=self.env, cwd=self.workdir,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=dies_with_parent(signal.SIGKILL))
+        wait_until(self.screen_black, 60, f"{command!r} to cover the screen", interval=0.5)
 
     def screen_black(self):
         shot = self.screenshot("saver")
@@ -157,6 +262,19 @@ class SetupSession(Session):
 
     def saver_running(self):
         return self.saver_process is not None and self.saver_process.poll() is None
+
+
+def _scratch(relative):
+    return relative.lower().rsplit("/", 1)[-1] in SCRATCH_FOLDERS
+
+
+def _watched_file(relative, name):
+    return "orvane" in f"{relative}/{name}".lower() or name.lower() in ("win.ini", "uninstall.exe")
+
+
+def _sha256(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
 
 
 def parse_reg_query(text):

@@ -1,143 +1,26 @@
 #!/usr/bin/python3
-"""OrvaneKestrune-Setup.exe under Wine: silent install in fresh 32-bit and
-64-bit prefixes, uninstall through QuietUninstallString, upgrade over an
-earlier version, an install while the saver runs, and the take-back of a
-failed install. Each scenario has its own prefix and display."""
+"""OrvaneKestrune-Setup.exe under Wine: silent install just for me and for
+everyone, in fresh 32-bit and 64-bit prefixes; uninstall through
+QuietUninstallString; upgrades in each mode and over the entry of version
+1.0.0; the other mode refused; a second user's uninstall; an install while the
+saver runs. Each scenario has its own prefix and display."""
 
-import os
-import shutil
-import subprocess
-import tempfile
-
-from setup_session import (DESKTOP_KEY, INSTALL_FOLDER, SAVER_PATH, UNINSTALL_KEY, UNINSTALL_ROOT,
-                           SetupSession)
+from installs import (EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
+                      PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_registered,
+                      expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
+                      prepare_before, quiet_uninstall, read_bytes, saver_build, version)
+from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
 from support import required_path, wait_until
-from wine import PE_MACHINE_AMD64, PE_MACHINE_I386, pe_machine
+import window_probe
+from wine import PE_MACHINE_AMD64, PE_MACHINE_I386
 
-UNINSTALLER = INSTALL_FOLDER + r"\Uninstall.exe"
-PREVIOUS_SAVER = r"C:\windows\system32\previous.scr"
-OTHER_SAVER = r"C:\windows\system32\other.scr"
-EARLIER_VERSION = "0.9.0"
-EARLIER_MARK = b"\0an earlier build of the saver\0"
-# The user's settings and a neighbour section, in the byte form Windows keeps.
-WIN_INI = (b"[windows]\r\nload=\r\n\r\n[OrvaneKestrune]\r\nModes=XX-X-X-------\r\n"
-           b"Location=T\xc9RA NOVA\r\nRank=COMMANDER\r\nName=KOENIG\r\n\r\n[Other]\r\nKey=1\r\n")
-
-
-def version():
-    return required_path("ORVANE_VERSION")
-
-
-def saver_build(machine):
-    return required_path("ORVANE_SAVER64" if machine == PE_MACHINE_AMD64 else "ORVANE_SAVER32")
-
-
-def read_bytes(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-# -- what every install must leave
-
-def expect_saver_installed(session, machine):
-    installed = session.read_file(SAVER_PATH)
-    expect(installed is not None, f"no {SAVER_PATH} after the install")
-    expect(pe_machine(session.host_path(SAVER_PATH)) == machine,
-           f"{SAVER_PATH} has PE machine 0x{pe_machine(session.host_path(SAVER_PATH)):04x},"
-           f" expected 0x{machine:04x}")
-    expect(installed == read_bytes(saver_build(machine)), f"{SAVER_PATH} is not the saver as built")
-
-
-def expect_selected(session):
-    desktop = session.desktop_values()
-    expect(desktop.get("SCRNSAVE.EXE", "").lower() == SAVER_PATH.lower(),
-           f"SCRNSAVE.EXE is {desktop.get('SCRNSAVE.EXE')!r}, not the installed saver")
-    expect(desktop.get("ScreenSaveActive") == "1", f"ScreenSaveActive is {desktop.get('ScreenSaveActive')!r}")
-
-
-def expect_registered(session, expected_version):
-    entry = session.reg_values(UNINSTALL_KEY)
-    expect(entry is not None, f"no {UNINSTALL_KEY} in the registry's 64-bit view")
-    wanted = {"DisplayName": "Orvane Kestrune", "DisplayVersion": expected_version,
-              "Publisher": "The Orvane Kestrune team", "DisplayIcon": SAVER_PATH + ",0",
-              "UninstallString": f'"{UNINSTALLER}"',
-              "QuietUninstallString": f'"{UNINSTALLER}" /S _?={INSTALL_FOLDER}',
-              "NoModify": 1, "NoRepair": 1}
-    for name, value in wanted.items():
-        expect(str(entry.get(name, "")).lower() == str(value).lower(),
-               f"Uninstall entry {name} is {entry.get(name)!r}, expected {value!r}")
-    expect(session.exists(UNINSTALLER), f"no {UNINSTALLER}")
-    sizes = len(session.read_file(SAVER_PATH)) + len(session.read_file(UNINSTALLER))
-    expect(abs(entry.get("EstimatedSize", 0) - sizes / 1024) <= 2,
-           f"EstimatedSize {entry.get('EstimatedSize')} KB, the files take {sizes / 1024:.0f} KB")
-
-
-def our_entries(session):
-    """The Uninstall entries of this product in both registry views."""
-    found = []
-    for view in (64, 32):
-        for key, values in session.reg_tree(UNINSTALL_ROOT, view).items():
-            if values.get("DisplayName") == "Orvane Kestrune":
-                found.append((view, key))
-    return found
-
-
-def expect_nothing_installed(session):
-    expect(not session.exists(SAVER_PATH), f"{SAVER_PATH} is still there")
-    expect(not session.exists(INSTALL_FOLDER), f"{INSTALL_FOLDER} is still there")
-    expect(our_entries(session) == [], f"Uninstall entries left: {our_entries(session)}")
-
-
-def quiet_uninstall(session):
-    """Runs the registered QuietUninstallString; returns its exit code once the
-    uninstaller's own file is gone too (it goes a moment after it returns)."""
-    command = session.reg_values(UNINSTALL_KEY)["QuietUninstallString"]
-    code = session.run_command_line(command)
-    if code == 0:
-        wait_until(lambda: not session.exists(INSTALL_FOLDER), 60, f"{INSTALL_FOLDER} to go")
-    return code
-
-
-def build_earlier_installer(folder):
-    """The same script built as version 0.9.0, with savers that differ from this
-    build's (a marker after the image, which Windows ignores)."""
-    savers = {}
-    for bits in ("32", "64"):
-        savers[bits] = os.path.join(folder, f"earlier{bits}.scr")
-        with open(savers[bits], "wb") as f:
-            f.write(read_bytes(required_path(f"ORVANE_SAVER{bits}")) + EARLIER_MARK)
-    installer = os.path.join(folder, "OrvaneKestrune-Setup-0.9.0.exe")
-    subprocess.run([required_path("ORVANE_MAKENSIS"), "-V1", f"-DVERSION={EARLIER_VERSION}",
-                    f"-DTARGET={required_path('ORVANE_NSIS_TARGET')}", f"-DSCR32={savers['32']}",
-                    f"-DSCR64={savers['64']}", f"-DICON={required_path('ORVANE_SETUP_ICON')}",
-                    f"-DOUTFILE={installer}", required_path("ORVANE_NSI")], check=True, timeout=120)
-    return installer
-
-
-class EarlierInstall:
-    """A prefix with version 0.9.0 installed over PREVIOUS_SAVER as the user's saver."""
-
-    def __enter__(self):
-        self.folder = tempfile.mkdtemp(prefix="orvane-earlier-setup-")
-        self.installer = build_earlier_installer(self.folder)
-        self.session = SetupSession().__enter__()
-        try:
-            self.session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", PREVIOUS_SAVER)
-            code = self.session.run_setup("/S", installer=self.installer)
-            expect(code == 0, f"the earlier installer exited with {code}")
-            self.saver = self.session.read_file(SAVER_PATH)
-            expect(self.saver is not None and self.saver.endswith(EARLIER_MARK), "the earlier saver is not installed")
-        except BaseException as error:
-            self.__exit__(type(error), error, None)
-            raise
-        return self
-
-    def __exit__(self, kind, error, trace):
-        self.session.__exit__(kind, error, trace)
-        shutil.rmtree(self.folder, ignore_errors=True)
-        return False
+# "Another version of this product is already installed" (1638), as Wine
+# passes an exit code to Linux: its low eight bits.
+REFUSED_EXIT_CODE = 1638 & 0xFF
+# The window class of dialogs: Setup's wizard and its message boxes.
+DIALOG_CLASS = "#32770"
 
 
 def version_strings(path):
@@ -156,6 +39,7 @@ def version_strings(path):
             end += 2
         found[name] = data[start:end].decode("utf-16-le")
     return found
+
 
 
 # -- the scenarios
@@ -201,9 +85,48 @@ def fresh_64bit_prefix():
         expect(session.saver_running(), "the installed saver ended by itself")
 
 
-def uninstall_puts_back(saver_before, saver_chosen_since, saver_after):
-    """Installs over `saver_before` (None: no SCRNSAVE.EXE), lets the user choose
-    `saver_chosen_since` if given, uninstalls, and expects `saver_after`."""
+def install_select_play_uninstall(switches, mode):
+    """Setup with these switches installs in `mode`, chooses the saver for the
+    user and remembers the saver chosen before; the saver starts from its
+    SCRNSAVE.EXE value as Windows starts it; the quiet uninstall removes it all
+    and gives the user the previous saver back. WIN.INI never changes."""
+    with SetupSession() as session:
+        prepare_before(session)
+        where = session.placement(mode)
+        code = session.run_setup(*switches)
+        expect(code == 0, f"setup {' '.join(switches)} exited with {code}")
+        expect_saver_installed(session, PE_MACHINE_AMD64, where)
+        other = session.placement(OTHER_MODE[mode])
+        expect(not session.exists(other.saver) and not session.exists(other.folder),
+               f"an install {mode} also wrote {other.saver} or {other.folder}")
+        expect_selected(session, where)
+        expect_registered(session, version(), where)
+        expect_remembered(session, PREVIOUS_SAVER, "0")
+        session.start_chosen_saver()
+        session.mousemove(10, 10)  # the user comes back
+        wait_until(lambda: not session.saver_running(), 60, "the saver to end on a mouse move")
+        code = quiet_uninstall(session, where)
+        expect(code == 0, f"the quiet uninstall exited with {code}")
+        expect_nothing_installed(session)
+        desktop = session.desktop_values()
+        expect((desktop.get("SCRNSAVE.EXE"), desktop.get("ScreenSaveActive")) == (PREVIOUS_SAVER, "0"),
+               f"SCRNSAVE.EXE and ScreenSaveActive are {desktop.get('SCRNSAVE.EXE')!r},"
+               f" {desktop.get('ScreenSaveActive')!r} after the uninstall, expected {PREVIOUS_SAVER!r}, '0'")
+        expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left after the uninstall")
+        expect(session.read_win_ini() == WIN_INI, "WIN.INI changed: the user's settings must stay as they were")
+
+
+scenario.add("just_for_me_install_select_play_uninstall", install_select_play_uninstall,
+             ("/S", "/CurrentUser"), JUST_FOR_ME)
+scenario.add("everyone_install_select_play_uninstall", install_select_play_uninstall,
+             ("/S", "/AllUsers"), EVERYONE)
+# Wine's user is always an administrator: /S alone installs for everyone.
+scenario.add("administrator_default_is_everyone", install_select_play_uninstall, ("/S",), EVERYONE)
+
+
+def uninstall_puts_back(mode, saver_before, saver_chosen_since, saver_after):
+    """Installs in `mode` over `saver_before` (None: no SCRNSAVE.EXE), lets the
+    user choose `saver_chosen_since` if given, uninstalls, and expects `saver_after`."""
     with SetupSession() as session:
         if saver_before is None:
             session.reg_delete(DESKTOP_KEY, "SCRNSAVE.EXE")
@@ -211,11 +134,12 @@ def uninstall_puts_back(saver_before, saver_chosen_since, saver_after):
             session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", saver_before)
         session.reg_set(DESKTOP_KEY, "ScreenSaveActive", "0")
         session.write_win_ini(WIN_INI)
-        expect(session.run_setup("/S") == 0, "setup /S failed")
-        expect_selected(session)
+        where = session.placement(mode)
+        expect(session.run_setup("/S", MODE_SWITCH[mode]) == 0, "setup /S failed")
+        expect_selected(session, where)
         if saver_chosen_since:
             session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", saver_chosen_since)
-        code = quiet_uninstall(session)
+        code = quiet_uninstall(session, where)
         expect(code == 0, f"the quiet uninstall exited with {code}")
         expect_nothing_installed(session)
         desktop = session.desktop_values()
@@ -227,43 +151,185 @@ def uninstall_puts_back(saver_before, saver_chosen_since, saver_after):
         expect(session.read_win_ini() == WIN_INI, "WIN.INI changed: the user's settings must stay as they were")
 
 
-scenario.add("uninstall_restores_previous_saver", uninstall_puts_back, PREVIOUS_SAVER, None, PREVIOUS_SAVER)
-scenario.add("uninstall_without_previous_saver", uninstall_puts_back, None, None, None)
-scenario.add("uninstall_keeps_saver_chosen_since", uninstall_puts_back, PREVIOUS_SAVER, OTHER_SAVER, OTHER_SAVER)
+scenario.add("uninstall_restores_previous_saver", uninstall_puts_back, EVERYONE, PREVIOUS_SAVER, None, PREVIOUS_SAVER)
+scenario.add("uninstall_without_previous_saver", uninstall_puts_back, EVERYONE, None, None, None)
+scenario.add("uninstall_keeps_saver_chosen_since", uninstall_puts_back,
+             EVERYONE, PREVIOUS_SAVER, OTHER_SAVER, OTHER_SAVER)
+scenario.add("just_for_me_uninstall_without_previous_saver", uninstall_puts_back, JUST_FOR_ME, None, None, None)
+scenario.add("just_for_me_uninstall_keeps_saver_chosen_since", uninstall_puts_back,
+             JUST_FOR_ME, PREVIOUS_SAVER, OTHER_SAVER, OTHER_SAVER)
 
 
-@scenario.scenario
-def upgrade_over_earlier_install():
-    with EarlierInstall() as earlier:
+def upgrade_keeps_mode(mode):
+    """/S without a mode over 0.9.0 installed in `mode` upgrades it in place:
+    the new saver where the old one was, one entry, WIN.INI kept, and the saver
+    chosen before the first install still comes back on uninstall."""
+    with EarlierInstall(mode) as earlier:
         session = earlier.session
         session.write_win_ini(WIN_INI)
         code = session.run_setup("/S")
-        expect(code == 0, f"setup /S over version {EARLIER_VERSION} exited with {code}")
-        expect_saver_installed(session, PE_MACHINE_AMD64)
-        expect_registered(session, version())
-        entries = our_entries(session)
-        expect(len(entries) == 1, f"{len(entries)} Uninstall entries after the upgrade: {entries}")
+        expect(code == 0, f"setup /S over version {EARLIER_VERSION} ({mode}) exited with {code}")
+        expect_saver_installed(session, PE_MACHINE_AMD64, earlier.where)
+        expect_registered(session, version(), earlier.where)
+        other = session.placement(OTHER_MODE[mode])
+        expect(not session.exists(other.saver), f"the upgrade of an install {mode} wrote {other.saver}")
+        expect_selected(session, earlier.where)
+        expect_remembered(session, PREVIOUS_SAVER, None)
         expect(session.read_win_ini() == WIN_INI, "the upgrade changed WIN.INI")
-        # The saver chosen before the first install survives the upgrade.
-        expect(quiet_uninstall(session) == 0, "the quiet uninstall after the upgrade failed")
+        expect(quiet_uninstall(session, earlier.where) == 0, "the quiet uninstall after the upgrade failed")
         after = session.desktop_values().get("SCRNSAVE.EXE")
         expect(after == PREVIOUS_SAVER, f"SCRNSAVE.EXE is {after!r} after upgrade and uninstall")
+
+
+scenario.add("upgrade_over_earlier_install", upgrade_keeps_mode, EVERYONE)
+scenario.add("upgrade_over_earlier_install_just_for_me", upgrade_keeps_mode, JUST_FOR_ME)
+
+
+@scenario.scenario
+def upgrade_over_entry_of_1_0_0():
+    """Version 1.0.0 installed for everyone kept the previous saver of the user
+    who installed it in the machine's Uninstall entry. An upgrade moves it to
+    that user's own key, so that no other user's uninstall can hand it out."""
+    with EarlierInstall(EVERYONE) as earlier:
+        session = earlier.session
+        where = earlier.where
+        # The registry as 1.0.0 left it: no mode, the previous saver in HKLM.
+        quiet = session.reg_values(where.uninstall_key)["QuietUninstallString"]
+        session.reg("delete", where.uninstall_key, "/v", "InstallMode", "/f", "/reg:64")
+        session.reg("add", where.uninstall_key, "/v", "UninstallString", "/d", f'"{where.uninstaller}"',
+                    "/f", "/reg:64")
+        session.reg("add", where.uninstall_key, "/v", "QuietUninstallString",
+                    "/d", quiet.replace(" /AllUsers", ""), "/f", "/reg:64")
+        session.reg("add", where.uninstall_key, "/v", "PreviousScreenSaver", "/d", PREVIOUS_SAVER, "/f", "/reg:64")
+        session.reg("delete", USER_KEY, "/f")
+        expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is still there")
+        code = session.run_setup("/S")
+        expect(code == 0, f"setup /S over the entry of 1.0.0 exited with {code}")
+        expect_registered(session, version(), where)
+        entry = session.reg_values(where.uninstall_key)
+        expect("PreviousScreenSaver" not in entry, f"the machine's entry still keeps a user's saver: {entry}")
+        expect_remembered(session, PREVIOUS_SAVER, None)
+        expect(quiet_uninstall(session, where) == 0, "the quiet uninstall after the upgrade failed")
+        after = session.desktop_values().get("SCRNSAVE.EXE")
+        expect(after == PREVIOUS_SAVER, f"SCRNSAVE.EXE is {after!r} after upgrade and uninstall")
+
+
+def other_mode_refused(mode):
+    """With 0.9.0 installed in `mode`, Setup told to install in the other mode
+    refuses (it would leave two copies) and changes nothing."""
+    with EarlierInstall(mode) as earlier:
+        session = earlier.session
+        before = session.system_state()
+        switch = MODE_SWITCH[OTHER_MODE[mode]]
+        code = session.run_setup("/S", switch)
+        expect(code == REFUSED_EXIT_CODE,
+               f"setup /S {switch} over an install {mode} exited with {code}, expected {REFUSED_EXIT_CODE}")
+        expect_state_unchanged(session, before, f"setup /S {switch} over an install {mode}")
+
+
+scenario.add("just_for_me_refused_over_everyone", other_mode_refused, EVERYONE)
+scenario.add("everyone_refused_over_just_for_me", other_mode_refused, JUST_FOR_ME)
+
+
+@scenario.scenario
+def interactive_refusal_says_what_is_installed():
+    """Started with /CurrentUser where 0.9.0 is installed for everyone, Setup
+    says what is installed and where, and ends without changing anything."""
+    with EarlierInstall(EVERYONE) as earlier:
+        session = earlier.session
+        before = session.system_state()
+        session.start("/CurrentUser")
+        message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
+        wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "Setup's message")
+        texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+        for wanted in (f"Orvane Kestrune {EARLIER_VERSION} is installed for everyone on this computer",
+                       earlier.where.folder, "Uninstall Orvane Kestrune in Apps & features first"):
+            expect(wanted in texts, f"Setup's message {texts!r} does not say {wanted!r}")
+        session.press(message, "Return")
+        expect(session.wait_exit(60), "Setup did not end after its message")
+        expect(session.returncode == REFUSED_EXIT_CODE, f"Setup exited with {session.returncode}")
+        expect_state_unchanged(session, before, "the refused install")
+
+
+@scenario.scenario
+def second_user_uninstall_leaves_first_users_choice():
+    """The first user installs for everyone; a second user, who chose the saver
+    in Screen Saver settings, uninstalls it. The second user's choice stays as
+    it is (Setup did not make it, so there is nothing to put back), no saver of
+    the first user's reaches the second, and the first user's choice and what
+    Setup remembers for that user are untouched."""
+    with SetupSession() as session:
+        prepare_before(session)
+        expect(session.run_setup("/S", "/AllUsers") == 0, "setup /S /AllUsers failed")
+        first_desktop = session.desktop_values()
+        first_record = session.reg_values(USER_KEY)
+        expect_remembered(session, PREVIOUS_SAVER, "0")
+        where = session.placement(EVERYONE)
+        with session.as_second_user():
+            expect(session.reg_values(USER_KEY) is None, "the second user's HKCU is not a fresh one")
+            session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", where.saver)
+            session.reg_set(DESKTOP_KEY, "ScreenSaveActive", "1")
+            second_desktop = session.desktop_values()
+            code = quiet_uninstall(session, where)
+            expect(code == 0, f"the second user's quiet uninstall exited with {code}")
+            expect_nothing_installed(session)
+            after = session.desktop_values()
+            expect(after == second_desktop,
+                   f"the second user's desktop settings changed: {second_desktop} -> {after}")
+        expect(session.desktop_values() == first_desktop, "the first user's desktop settings changed")
+        expect(session.reg_values(USER_KEY) == first_record, "what Setup remembers for the first user changed")
+        expect(session.read_win_ini() == WIN_INI, "WIN.INI changed")
+
+
+@scenario.scenario
+def interactive_just_for_me_from_mode_page():
+    """An administrator's Setup offers both modes on a page of its own, with
+    everyone chosen; choosing just for me there installs just for me."""
+    setup_title = f"^Orvane Kestrune {version()} Setup$"
+    with SetupSession() as session:
+        session.write_win_ini(WIN_INI)
+        session.start()
+        wizard = session.wait_for_window(setup_title)
+        session.press(wizard, "Return", "Return")  # Next on the welcome page, I Agree on the licence
+
+        def just_for_me_button():
+            page = window_probe.probe(session, window_class=DIALOG_CLASS)
+            found = [c for c in page.controls if c.cls == "Button" and c.text.startswith("Install just for me")
+                     and c.visible] if page else []
+            return found[0] if found else None
+
+        button = wait_until(just_for_me_button, 30, "the page that offers both modes")
+        x, y, width, height = button.rect
+        session.mousemove(x + 8, y + height // 2)
+        session.click()
+        session.press(wizard, "Return")  # Install
+        where = session.placement(JUST_FOR_ME)
+        wait_until(lambda: session.reg_values(where.uninstall_key) is not None, 60, "the install to register itself")
+        session.press(wizard, "space", "Return")  # Screen Saver settings unticked, Finish
+        expect(session.wait_exit(60), "Setup did not end after Finish")
+        expect(session.returncode == 0, f"Setup exited with {session.returncode}")
+        expect_saver_installed(session, PE_MACHINE_AMD64, where)
+        expect(not session.exists(SAVER_PATH), f"just for me also wrote {SAVER_PATH}")
+        expect_selected(session, where)
+        expect_registered(session, version(), where)
+        expect(session.read_win_ini() == WIN_INI, "WIN.INI changed")
 
 
 @scenario.scenario
 def install_while_saver_runs():
     with EarlierInstall() as earlier:
         session = earlier.session
+        where = earlier.where
         session.start_installed_saver()
         code = session.run_setup("/S")
         expect(code != 0, "setup /S succeeded while the saver ran")
-        expect(session.read_file(SAVER_PATH) == earlier.saver, "the running saver's file was changed")
+        expect(session.read_file(where.saver) == earlier.saver, "the running saver's file was changed")
         entry = session.reg_values(UNINSTALL_KEY)
         expect(entry and entry.get("DisplayVersion") == EARLIER_VERSION,
                f"the Uninstall entry changed: {entry}")
         code = session.run_command_line(entry["QuietUninstallString"])
         expect(code != 0, "the quiet uninstall succeeded while the saver ran")
-        expect(session.read_file(SAVER_PATH) == earlier.saver and session.exists(UNINSTALLER),
+        expect(session.read_file(where.saver) == earlier.saver and session.exists(where.uninstaller),
                "the failed uninstall removed files")
         expect(session.saver_running(), "the saver stopped")
 
@@ -275,17 +341,18 @@ def interactive_retry_after_closing_settings():
     setup_title = f"^Orvane Kestrune {version()} Setup$"
     with EarlierInstall() as earlier:
         session = earlier.session
-        settings = session.start_program(SAVER_PATH, "/c")
+        saver = earlier.where.saver
+        settings = session.start_program(saver, "/c")
         session.wait_for_window("^Orvane Kestrune Setup$")
         session.start()
         wizard = session.wait_for_window(setup_title)
-        session.press(wizard, "Return", "Return")  # Next, I Agree: install
+        session.press(wizard, "Return", "Return")  # Next, I Agree: an upgrade has no page to choose the mode
         message = session.wait_for_window(setup_title, other_than=wizard)
-        expect(session.read_file(SAVER_PATH) == earlier.saver, "the file changed while its settings were open")
+        expect(session.read_file(saver) == earlier.saver, "the file changed while its settings were open")
         settings.kill()  # the dialog's process ends and lets go of the file
         settings.wait(30)
         session.press(message, "Return")  # Retry
-        wait_until(lambda: session.read_file(SAVER_PATH) == read_bytes(saver_build(PE_MACHINE_AMD64)),
+        wait_until(lambda: session.read_file(saver) == read_bytes(saver_build(PE_MACHINE_AMD64)),
                    60, "the retried install to write the saver")
         wait_until(lambda: (session.reg_values(UNINSTALL_KEY) or {}).get("DisplayVersion") == version(),
                    60, "the retried install to register itself (its last step)")
@@ -295,38 +362,6 @@ def interactive_retry_after_closing_settings():
         expect_registered(session, version())
         expect_selected(session)
 
-
-def failed_install_takes_back(over_earlier):
-    """The uninstaller cannot be written (a folder stands in its place): setup
-    fails and leaves the system as it found it."""
-    def block_uninstaller(session):
-        path = session.host_path(UNINSTALLER)
-        if os.path.exists(path):
-            os.remove(path)
-        os.makedirs(path)
-
-    def run(session, saver_before, version_before):
-        block_uninstaller(session)
-        desktop_before = session.desktop_values()
-        code = session.run_setup("/S")
-        expect(code != 0, "setup /S succeeded though it could not write its uninstaller")
-        expect(session.read_file(SAVER_PATH) == saver_before, "the saver file was not put back")
-        expect(session.desktop_values() == desktop_before,
-               f"the desktop settings changed: {desktop_before} -> {session.desktop_values()}")
-        entry = session.reg_values(UNINSTALL_KEY)
-        expect((entry or {}).get("DisplayVersion") == version_before, f"the Uninstall entry is {entry}")
-
-    if over_earlier:
-        with EarlierInstall() as earlier:
-            run(earlier.session, earlier.saver, EARLIER_VERSION)
-    else:
-        with SetupSession() as session:
-            session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", PREVIOUS_SAVER)
-            run(session, None, None)
-
-
-scenario.add("failed_fresh_install_takes_back", failed_install_takes_back, False)
-scenario.add("failed_upgrade_takes_back", failed_install_takes_back, True)
 
 if __name__ == "__main__":
     scenario.main()

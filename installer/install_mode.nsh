@@ -1,0 +1,180 @@
+; Just for me or everyone on this computer: the parts that MultiUser.nsh leaves
+; to the program. An install that is already there keeps its mode; Setup
+; refuses to add a second copy in the other mode.
+
+!define ALL_USERS_SWITCH "/AllUsers"
+!define CURRENT_USER_SWITCH "/CurrentUser"
+
+; Leaves 1 on the stack when the account is an administrator (or a power user
+; on old Windows), as MultiUser.nsh counts it.
+!macro HAS_ALL_USERS_RIGHTS
+  UserInfo::GetAccountType
+  Pop $9
+  ${If} $9 == "Admin"
+  ${OrIf} $9 == "Power"
+    Push 1
+  ${Else}
+    Push 0
+  ${EndIf}
+!macroend
+
+; Sets $9 to the mode named on the command line, "" when none is.
+!macro MODE_ON_COMMAND_LINE
+  ${GetParameters} $9
+  ClearErrors
+  ${GetOptions} $9 "${ALL_USERS_SWITCH}" $8
+  ${If} ${Errors}
+    ClearErrors
+    ${GetOptions} $9 "${CURRENT_USER_SWITCH}" $8
+    StrCpy $9 ""
+    ${IfNot} ${Errors}
+      StrCpy $9 CurrentUser
+    ${EndIf}
+  ${Else}
+    StrCpy $9 AllUsers
+  ${EndIf}
+!macroend
+
+; /AllUsers without the rights for it ends with 740 before MultiUser.nsh would
+; show its own message, which has no answer for silent mode.
+!macro REFUSE_ALL_USERS_WITHOUT_RIGHTS
+  !insertmacro MODE_ON_COMMAND_LINE
+  ${If} $9 == AllUsers
+    !insertmacro HAS_ALL_USERS_RIGHTS
+    Pop $9
+    ${If} $9 = 0
+      MessageBox MB_OK|MB_ICONSTOP "Installing or removing ${PRODUCT} for everyone on this computer needs administrator rights.$\r$\n$\r$\nRun it again as an administrator, or without ${ALL_USERS_SWITCH} to install it just for you." /SD IDOK
+      SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+      Quit
+    ${EndIf}
+  ${EndIf}
+!macroend
+
+; Sets the folder of the saver for the mode; MultiUser.nsh calls it whenever
+; it sets the mode.
+!macro ON_INSTALL_MODE_CHOSEN
+  ${If} $MultiUser.InstallMode == AllUsers
+    StrCpy $SaverFolder $SYSDIR
+  ${Else}
+    StrCpy $SaverFolder $INSTDIR
+  ${EndIf}
+!macroend
+
+Function OnInstallModeChosen
+  ; An upgrade goes where the install it upgrades is.
+  ReadRegStr $9 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  ${IfThen} $9 != "" ${|} StrCpy $INSTDIR $9 ${|}
+  !insertmacro ON_INSTALL_MODE_CHOSEN
+FunctionEnd
+
+Function un.OnInstallModeChosen
+  !insertmacro ON_INSTALL_MODE_CHOSEN
+FunctionEnd
+
+; Sets $ExistingMode from the Uninstall entries: the one in HKLM is an install
+; for everyone, the one in this user's HKCU is this user's own.
+Function FindExistingInstall
+  StrCpy $ExistingMode ""
+  ClearErrors
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  ${IfNot} ${Errors}
+    StrCpy $ExistingMode AllUsers
+  ${EndIf}
+  ClearErrors
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  ${IfNot} ${Errors}
+    ${If} $ExistingMode == AllUsers
+      StrCpy $ExistingMode Both
+    ${Else}
+      StrCpy $ExistingMode CurrentUser
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+; Pushes a sentence that says what is installed in a mode.
+!macro DESCRIBE_INSTALL root mode
+  ReadRegStr $8 ${root} "${UNINSTALL_KEY}" "DisplayVersion"
+  ReadRegStr $7 ${root} "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} ${mode} == AllUsers
+    Push "${PRODUCT} $8 is installed for everyone on this computer (the screen saver in $SYSDIR, the uninstaller in $7)."
+  ${Else}
+    Push "${PRODUCT} $8 is installed just for you, in $7."
+  ${EndIf}
+!macroend
+
+Function RefuseSecondCopy
+  Exch $0
+  MessageBox MB_OK|MB_ICONSTOP "$0$\r$\n$\r$\nSetup does not add a second copy. Uninstall ${PRODUCT} in Apps & features first, then run Setup again." /SD IDOK
+  SetErrorLevel ${ERROR_PRODUCT_VERSION}
+  Quit
+FunctionEnd
+
+; An upgrade keeps the mode of the install it upgrades; the other mode,
+; chosen on the command line, is refused.
+Function KeepModeOfExistingInstall
+  Call FindExistingInstall
+  ${If} $ExistingMode == ""
+    Return
+  ${EndIf}
+  ${If} $ExistingMode == Both
+    !insertmacro DESCRIBE_INSTALL HKCU CurrentUser
+    Pop $0
+    !insertmacro DESCRIBE_INSTALL HKLM AllUsers
+    Pop $1
+    Push "$1 $0"
+    Call RefuseSecondCopy
+  ${EndIf}
+  !insertmacro MODE_ON_COMMAND_LINE
+  ${If} $9 != ""
+  ${AndIf} $9 != $ExistingMode
+    ${If} $ExistingMode == AllUsers
+      !insertmacro DESCRIBE_INSTALL HKLM AllUsers
+    ${Else}
+      !insertmacro DESCRIBE_INSTALL HKCU CurrentUser
+    ${EndIf}
+    Call RefuseSecondCopy
+  ${EndIf}
+  ${If} $ExistingMode == AllUsers
+    !insertmacro HAS_ALL_USERS_RIGHTS
+    Pop $0
+    ${If} $0 = 0
+      !insertmacro DESCRIBE_INSTALL HKLM AllUsers
+      Pop $0
+      MessageBox MB_OK|MB_ICONSTOP "$0$\r$\n$\r$\nUpgrading it needs administrator rights: run Setup again as an administrator." /SD IDOK
+      SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+      Quit
+    ${EndIf}
+    Call MultiUser.InstallMode.AllUsers
+  ${Else}
+    Call MultiUser.InstallMode.CurrentUser
+  ${EndIf}
+FunctionEnd
+
+; The page that offers both modes (administrators only, as MultiUser.nsh
+; shows it) is left out when the mode is already decided.
+Function SkipModePageWhenDecided
+  ${IfThen} $ExistingMode != "" ${|} Abort ${|}
+  !insertmacro MODE_ON_COMMAND_LINE
+  ${IfThen} $9 != "" ${|} Abort ${|}
+FunctionEnd
+
+; The uninstaller takes the mode of the entry that names its folder; an
+; install for everyone needs the rights for it.
+Function un.ModeOfThisUninstaller
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} $0 == $INSTDIR
+    !insertmacro HAS_ALL_USERS_RIGHTS
+    Pop $2
+    ${If} $2 = 0
+      MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} is installed for everyone on this computer: uninstalling it needs administrator rights." /SD IDOK
+      SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
+      Quit
+    ${EndIf}
+    Call un.MultiUser.InstallMode.AllUsers
+  ${ElseIf} $1 != ""
+  ${AndIf} $1 == $INSTDIR
+    Call un.MultiUser.InstallMode.CurrentUser
+  ${EndIf}
+FunctionEnd
