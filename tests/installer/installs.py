@@ -20,7 +20,7 @@ EARLIER_VERSION = "0.9.0"
 EARLIER_MARK = b"\0an earlier build of the saver\0"
 # The user's settings and a neighbour section, in the byte form Windows keeps.
 WIN_INI = (b"[windows]\r\nload=\r\n\r\n[OrvaneKestrune]\r\nModes=XX-X-X-------\r\n"
-           b"Location=T\xc9RA NOVA\r\nRank=COMMANDER\r\nName=HALVUK\r\n\r\n[Other]\r\nKey=1\r\n")
+           b"Location=V\xc9LO KARN\r\nRank=COMMANDER\r\nName=HALVUK\r\n\r\n[Other]\r\nKey=1\r\n")
 MODE_SWITCH = {EVERYONE: "/AllUsers", JUST_FOR_ME: "/CurrentUser"}
 OTHER_MODE = {EVERYONE: JUST_FOR_ME, JUST_FOR_ME: EVERYONE}
 
