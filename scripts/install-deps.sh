@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian, and nothing when all is there.
 set -euo pipefail
 
-packages=(cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
+packages=(build-essential cmake g++ make python3 libgtest-dev clang libclang-rt-14-dev
           g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64
           xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool x11-utils imagemagick fonts-liberation2
           pkg-config libcairo2-dev libx11-dev libfontconfig-dev libfreetype-dev
