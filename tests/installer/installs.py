@@ -110,9 +110,11 @@ def expect_remembered(session, previous_saver, previous_active):
 
 
 def our_entries(session):
-    """(HKLM or HKCU, view) of each Uninstall entry of this product."""
+    """(HKLM or HKCU, view) of each Uninstall entry of this product. A 32-bit
+    prefix, like 32-bit Windows, has one view, which /reg:64 and /reg:32 both read."""
     found = []
-    roots = ((UNINSTALL_ROOT, 64), (UNINSTALL_ROOT, 32), (USER_UNINSTALL_KEY.rsplit("\\", 1)[0], 64))
+    machine_views = (64,) if session.win32 else (64, 32)
+    roots = [(UNINSTALL_ROOT, view) for view in machine_views] + [(USER_UNINSTALL_KEY.rsplit("\\", 1)[0], 64)]
     for root, view in roots:
         for key, values in session.reg_tree(root, view).items():
             if values.get("DisplayName") == "Orvane Kestrune":

@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from harness import Session  # noqa: E402
 from support import CannotRunHere, HarnessError, dies_with_parent, required_path, wait_until  # noqa: E402
-from wine import PE_MACHINE_I386, pe_machine, wine_loader  # noqa: E402
+from wine import PE_MACHINE_I386, WINE32_LOADER, boot_loader, pe_machine, wine_loader  # noqa: E402
 
 SAVER_PATH = r"C:\windows\system32\OrvaneKestrune.scr"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
@@ -66,15 +66,20 @@ class SetupSession(Session):
             raise CannotRunHere(f"{os.path.basename(installer)} is the amd64 test build;"
                                 " a 32-bit prefix needs the x86 installer (preset win32)")
         super().__init__(program=installer)
+        self.win32 = win32
         self.template_variable = "ORVANE_PREFIX_TEMPLATE_WIN32" if win32 else "ORVANE_PREFIX_TEMPLATE"
         self.saver_process = None
         self._local_app_data = None
 
     def __enter__(self):
-        self.loader = wine_loader(self.program)
         # The session copies the template that ORVANE_PREFIX_TEMPLATE names.
         os.environ["ORVANE_PREFIX_TEMPLATE"] = required_path(self.template_variable)
-        return super().__enter__()
+        super().__enter__()
+        # Windows' own programs (cmd, reg, the shell that starts SCRNSAVE.EXE or an
+        # UninstallString) have the system's bitness: 64-bit in a 64-bit prefix,
+        # whose System32 a 32-bit program would see redirected to SysWOW64.
+        self.loader = WINE32_LOADER if self.win32 else boot_loader()
+        return self
 
     # -- paths inside the prefix
 
