@@ -160,11 +160,12 @@ wait_for_window() {
 # exit_time TITLE SETTLE INPUT PROGRAM [ARGUMENT]: starts the program with
 # the pointer at rest, gives it the input once its window has stood SETTLE
 # seconds, and prints the milliseconds from the input to the window's
-# disappearance.
+# disappearance. The pointer stays where the last move left it: Wine saw that
+# move, while a move made with no Wine window up would reach the next window
+# as a move from where Wine last saw the pointer, and end it at once.
 exit_time() {
     local title=$1 settle=$2 input=$3 window pid
     shift 3
-    xdotool mousemove 512 384
     "$wine" "$@" >/dev/null 2>&1 &
     pid=$!
     window=$(wait_for_window "$title")
@@ -190,6 +191,7 @@ set_modes "....X........"
 x11_driver='HKCU\Software\Wine\X11 Driver'
 "$wine" reg add "$x11_driver" /v Managed /d N /f >/dev/null 2>&1
 "$WINESERVER" -w
+xdotool mousemove 512 384
 for input in key move; do
     : >"$work/saver-times"
     : >"$work/least-times"
