@@ -35,34 +35,8 @@ page_bench="$PWD/build/bench-$preset/orvane_page_bench.exe"
 offline_bench="$PWD/build/bench-$preset/orvane_offline_bench.exe"
 close_on_input="$PWD/build/bench-$preset/orvane_close_on_input.exe"
 
-export WINEPREFIX="$PWD/build/bench-wine-prefix-$preset" WINEARCH=$preset WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
-ORVANE_WINE_LOADER=$wine ORVANE_FONT_PROBE="$PWD/build/$preset/scripts/wine-prefix/font_probe.exe" \
-    scripts/wine-prefix/prepare-wine-prefix.sh "$WINEPREFIX" >/dev/null
-
-work=$(mktemp -d)
-xvfb="" saver_pid=""
-cleanup() {
-    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-    "$WINESERVER" -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -wr 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-# Puts Modes=$1 alone in the [OrvaneKestrune] section of the prefix's WIN.INI.
-set_modes() {
-    local ini="$WINEPREFIX/drive_c/windows/win.ini"
-    touch "$ini"
-    awk '/^\[/ { mine = ($0 ~ /^\[OrvaneKestrune\]/) } !mine' "$ini" >"$work/win.ini"
-    printf '[OrvaneKestrune]\r\nModes=%s\r\n' "$1" >>"$work/win.ini"
-    mv "$work/win.ini" "$ini"
-}
+source bench/wine_session.sh
+start_wine_session "$PWD/build/bench-wine-prefix-$preset" $preset "$PWD/build/$preset/scripts/wine-prefix/font_probe.exe"
 
 # Starts the saver and waits out the intro panel (3 s) and a little more.
 start_saver() {
@@ -89,19 +63,6 @@ cpu_ticks() {
     stat=${stat##*) }
     set -- $stat
     echo $((${12} + ${13}))
-}
-
-# The wineserver of this prefix: its working folder is named after the
-# prefix's device and inode.
-wineserver_pid() {
-    local server pid
-    server=$(printf 'server-%s-%x' "$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
-        wineserver*) [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == */"$server" ]] && { echo "$pid"; return 0; } ;;
-        esac
-    done
-    return 0
 }
 
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }

@@ -29,32 +29,9 @@ cmake --build --preset x11 -j2 --target orvane_x11_script_count >/dev/null
 saver="$PWD/build/win64/OrvaneKestrune.scr"
 script_count="$PWD/build/x11/bench/orvane_x11_script_count"
 
-export WINEPREFIX="$PWD/build/bench-wakeups-prefix-win64" WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINESERVER=/usr/lib/wine/wineserver
-ORVANE_WINE_LOADER=$wine ORVANE_FONT_PROBE="$PWD/build/win64/scripts/wine-prefix/font_probe.exe" \
-    scripts/wine-prefix/prepare-wine-prefix.sh "$WINEPREFIX" >/dev/null
-"$WINESERVER" -k 2>/dev/null || true
-
-work=$(mktemp -d)
-xvfb="" saver_pid=""
-cleanup() {
-    [ -n "$saver_pid" ] && kill "$saver_pid" 2>/dev/null || true
-    "$WINESERVER" -k 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-ini="$WINEPREFIX/drive_c/windows/win.ini"
-touch "$ini"
-awk '/^\[/ { mine = ($0 ~ /^\[OrvaneKestrune\]/) } !mine' "$ini" >"$work/win.ini"
-printf '[OrvaneKestrune]\r\nModes=XXXXXXXXXXXXX\r\n' >>"$work/win.ini"
-mv "$work/win.ini" "$ini"
+source bench/wine_session.sh
+start_wine_session "$PWD/build/bench-wakeups-prefix-win64" win64 "$PWD/build/win64/scripts/wine-prefix/font_probe.exe"
+set_modes XXXXXXXXXXXXX
 
 # The colour of one pixel of the screen, as #RRGGBB.
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -n1; }
@@ -82,18 +59,6 @@ thread_wakeups() {
     for task in /proc/"$1"/task/*; do
         echo "${task##*/} $(tr ' ' '_' <"$task/comm") $(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$task/status")"
     done 2>/dev/null
-}
-# The wineserver of this prefix: its working folder is named after the
-# prefix's device and inode (other runs on the machine have their own).
-wineserver_pid() {
-    local server pid
-    server=$(printf 'server-%s-%x' "$(stat -c %D "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
-        wineserver*) [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == */"$server" ]] && { echo "$pid"; return 0; } ;;
-        esac
-    done
-    return 0
 }
 server_pid=$(wineserver_pid)
 [ -n "$server_pid" ] || { echo "no wineserver for $WINEPREFIX" >&2; exit 1; }

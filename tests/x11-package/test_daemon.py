@@ -9,7 +9,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 from hack_processes import arguments, environment, wait_for
-from x_display import Xvfb, save_ppm, screenshot, shows_a_page
+from x_display import Xvfb, page_on_screen
 from xscreensaver_daemon import XScreenSaverDaemon, skip_unless_installed
 
 PROGRAM = os.environ["ORVANE_PROGRAM"]
@@ -52,15 +52,10 @@ class DaemonTest(unittest.TestCase):
         self.assertIn(given[1], (b"-location", b"--location"))
         self.assertEqual(given[2:], [b"MAIN  MISSION"])
 
-        def page_on_screen():
-            width, height, pixels = screenshot(self.x.display)
-            # The intro panel stands in the top-left corner; a page's text spans the middle.
-            if shows_a_page(pixels[width * 3 * (height // 2):]):
-                save_ppm(os.path.join(ARTIFACTS, "daemon-page.ppm"), width, height, pixels)
-                return True
-            return False
         # The intro panel stands for three seconds; a page follows.
-        self.assertTrue(wait_for(page_on_screen, 60, 1.0), "no page seen on the daemon's window")
+        shot = os.path.join(ARTIFACTS, "daemon-page.ppm")
+        self.assertTrue(wait_for(lambda: page_on_screen(self.x.display, shot), 60, 1.0),
+                        "no page seen on the daemon's window")
 
         self.assertEqual(self.saver.command("-deactivate").returncode, 0)
         self.assertTrue(wait_for(lambda: not self.saver.hacks_running(), 15),

@@ -14,7 +14,7 @@ import unittest
 from hack_processes import arguments, environment, processes_running, wait_for
 from mate_screensaver import MateScreenSaver
 from system_files import SystemFiles
-from x_display import Xvfb, save_ppm, screenshot, shows_a_page
+from x_display import Xvfb, page_on_screen
 
 BUILD = os.environ["ORVANE_BUILD_DIR"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
@@ -77,13 +77,9 @@ class MateTest(unittest.TestCase):
         self.assertEqual(given, [b"-root"])
         self.assertIn(b"XSCREENSAVER_WINDOW", environment(pids[0]))
 
-        def page_on_screen():
-            width, height, pixels = screenshot(self.x.display)
-            if shows_a_page(pixels[width * 3 * (height // 2):]):
-                save_ppm(os.path.join(ARTIFACTS, "mate-page.ppm"), width, height, pixels)
-                return True
-            return False
-        self.assertTrue(wait_for(page_on_screen, 60, 1.0), "no page seen on MATE's window")
+        shot = os.path.join(ARTIFACTS, "mate-page.ppm")
+        self.assertTrue(wait_for(lambda: page_on_screen(self.x.display, shot), 60, 1.0),
+                        "no page seen on MATE's window")
 
         self.assertEqual(self.mate.command("--deactivate").returncode, 0)
         self.assertTrue(wait_for(lambda: not processes_running(HACK), 15),

@@ -80,3 +80,13 @@ def shows_the_intro(width, pixels, left=0, top=0):
 def save_ppm(path, width, height, pixels):
     with open(path, "wb") as shot:
         shot.write(b"P6\n%d %d\n255\n" % (width, height) + pixels)
+
+
+def page_on_screen(display, saved_as):
+    """The whole screen shows a saver's page below its middle (the intro panel
+    stands in the top-left corner); the screenshot is kept as `saved_as`."""
+    width, height, pixels = screenshot(display)
+    if not shows_a_page(pixels[width * 3 * (height // 2):]):
+        return False
+    save_ppm(saved_as, width, height, pixels)
+    return True
