@@ -39,6 +39,9 @@ Target ${TARGET}
 !define ERROR_ELEVATION_REQUIRED 740
 ; "Another version of this product is already installed": the other mode's.
 !define ERROR_PRODUCT_VERSION 1638
+; "This action is only valid for products that are currently installed": the
+; uninstaller of an install that is not this account's.
+!define ERROR_UNKNOWN_PRODUCT 1605
 !define REMOVE_FOLDER_SWITCH "/RemoveFolder"
 !define MOVEFILE_DELAY_UNTIL_REBOOT 4
 

@@ -63,8 +63,33 @@
 Function OnInstallModeChosen
   ; An upgrade goes where the install it upgrades is.
   ReadRegStr $9 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-  ${IfThen} $9 != "" ${|} StrCpy $INSTDIR $9 ${|}
+  ${If} $9 != ""
+    Push $9
+    Call TrustedInstallLocation
+    Pop $9
+    ${IfThen} $9 != "" ${|} StrCpy $INSTDIR $9 ${|}
+  ${EndIf}
   !insertmacro ON_INSTALL_MODE_CHOSEN
+FunctionEnd
+
+; Pops an InstallLocation read from the registry and pushes it back when an
+; elevated Setup may write there, else "". Only administrators write HKLM;
+; HKCU is the user's own, and any of the user's programs may rewrite it
+; without elevation, so a location just for me must lie inside the account's
+; own local application data (where the install goes by default).
+Function TrustedInstallLocation
+  Exch $0
+  Push $1
+  Push $2
+  ${If} $MultiUser.InstallMode == CurrentUser
+    GetFullPathName $0 $0
+    StrLen $1 "$LOCALAPPDATA\"
+    StrCpy $2 $0 $1
+    ${IfThen} $2 != "$LOCALAPPDATA\" ${|} StrCpy $0 "" ${|}
+  ${EndIf}
+  Pop $2
+  Pop $1
+  Exch $0
 FunctionEnd
 
 Function un.OnInstallModeChosen
@@ -176,5 +201,19 @@ Function un.ModeOfThisUninstaller
   ${ElseIf} $1 != ""
   ${AndIf} $1 == $INSTDIR
     Call un.MultiUser.InstallMode.CurrentUser
+  ${Else}
+    Call un.RefuseInstallOfAnotherAccount
   ${EndIf}
+FunctionEnd
+
+; Neither Uninstall entry that this account sees names the uninstaller's
+; folder: it belongs to another account's install just for them (run from
+; that account's folder, or with another account's administrator
+; credentials). Its files, and the install for everyone, are not this
+; uninstaller's to remove.
+Function un.RefuseInstallOfAnotherAccount
+  System::Call 'advapi32::GetUserNameW(w .r0, *i ${NSIS_MAX_STRLEN})'
+  MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} in $INSTDIR is not installed for this account ($0), so this uninstaller leaves it as it is.$\r$\n$\r$\nIt was installed just for another account: sign in as that account and uninstall it in its Apps & features, without another account's administrator credentials." /SD IDOK
+  SetErrorLevel ${ERROR_UNKNOWN_PRODUCT}
+  Quit
 FunctionEnd

@@ -36,10 +36,19 @@ Section "Uninstall"
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Cannot remove $SaverFolder\${SAVER_FILE}.$\r$\n$\r$\nIf ${PRODUCT} is running or its settings are open, close it, then choose Retry." /SD IDCANCEL IDRETRY +2
     Abort "Cannot remove $SaverFolder\${SAVER_FILE}."
   ${Loop}
+  StrCpy $1 0
   ${If} $0 = 1
     Call un.RestorePreviousSaver
+    Pop $1
   ${EndIf}
-  DeleteRegKey HKCU "${USER_KEY}"
+  Call un.OtherModeInstalled
+  Pop $2
+  ; While this account's install of the other mode is there, what Setup
+  ; remembers may be that install's: it goes only once it has been used.
+  ${If} $1 = 1
+  ${OrIf} $2 = 0
+    DeleteRegKey HKCU "${USER_KEY}"
+  ${EndIf}
   Call un.RemoveUninstaller
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd
@@ -84,13 +93,32 @@ FunctionEnd
 ; The saver this user had before Setup chose ours, when Setup chose it for
 ; this user; a user for whom it did not (another user of an install for
 ; everyone, who chose it in Screen Saver settings) keeps the choice as it is.
+; Pushes 1 when it put a saver back, else 0.
 Function un.RestorePreviousSaver
   ClearErrors
   ReadRegStr $1 HKCU "${USER_KEY}" "${CHOSE_SAVER}"
   ${If} ${Errors}
+    Push 0
     Return
   ${EndIf}
   !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $1 $2
   !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $3 $4
   !insertmacro RESTORE_SAVER_CHOICE $1 $2 $3 $4
+  Push 1
+FunctionEnd
+
+; Pushes 1 when this account also sees an install of the other mode: its own
+; just for me beside the one for everyone, or the reverse.
+Function un.OtherModeInstalled
+  ClearErrors
+  ${If} $MultiUser.InstallMode == AllUsers
+    ReadRegStr $9 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  ${Else}
+    ReadRegStr $9 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  ${EndIf}
+  ${If} ${Errors}
+    Push 0
+  ${Else}
+    Push 1
+  ${EndIf}
 FunctionEnd

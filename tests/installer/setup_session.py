@@ -156,12 +156,25 @@ class SetupSession(Session):
     def run_command_line(self, command_line, timeout=120):
         """Runs a command line as Windows would take it from the registry (through
         cmd, so that its quoting stays as written) and returns its exit code."""
-        batch = os.path.join(self.prefix, "drive_c", "run-command.bat")
-        with open(batch, "w", newline="\r\n") as f:
-            f.write(f"@{command_line}\nexit /b %ERRORLEVEL%\n")
-        done = self.run_windows_program(self.loader, "cmd.exe", "/c", r"C:\run-command.bat", timeout=timeout)
+        done = self.run_windows_program(self.loader, "cmd.exe", "/c", self._batch(command_line), timeout=timeout)
         self._keep_log("setup.log", [command_line], done)
         return done.returncode
+
+    def start_command_line(self, command_line):
+        """Starts a command line as run_command_line does, in the background; returns
+        the process, whose exit code is the command's."""
+        with open(self._log("programs.log"), "ab") as log:
+            return subprocess.Popen(
+                [self.loader, "cmd.exe", "/c", self._batch(command_line)], env=self.env, cwd=self.workdir,
+                stdin=subprocess.DEVNULL, stdout=log, stderr=log, preexec_fn=dies_with_parent(signal.SIGKILL))
+
+    def _batch(self, command_line):
+        """A batch file outside drive C (which the tests compare) that runs the
+        command line and ends with its exit code; its Windows path."""
+        batch = os.path.join(self.workdir, "run-command.bat")
+        with open(batch, "w", newline="\r\n") as f:
+            f.write(f"@{command_line}\nexit /b %ERRORLEVEL%\n")
+        return "Z:" + batch.replace("/", "\\")
 
     def _keep_log(self, name, command, done):
         with open(self._log(name), "a") as log:

@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""OrvaneKestrune-Setup.exe and its uninstaller under Wine never touch an
+install, a saver choice or a folder that is not theirs: another account's
+install just for them, the record that the other mode's install still needs,
+an install location that a process without elevation can rewrite, folders
+that a cancelled install did not create. Each scenario has its own prefix and
+display."""
+
+import os
+
+from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, expect_nothing_installed,
+                      expect_registered, expect_saver_installed, expect_selected, expect_state_unchanged,
+                      prepare_before, quiet_uninstall, version)
+from setup_session import DESKTOP_KEY, USER_KEY, SetupSession
+import scenario
+from scenario import expect
+from support import wait_until
+import window_probe
+from wine import PE_MACHINE_AMD64
+
+# "This action is only valid for products that are currently installed"
+# (1605): the uninstaller of an install that is not this account's. Wine
+# passes on its low byte.
+NOT_THIS_ACCOUNTS_EXIT_CODE = 1605 & 0xFF
+DIALOG_CLASS = "#32770"
+
+
+def expect_forged_location_ignored(session, where):
+    """A just-for-me install whose InstallLocation in HKCU has been rewritten
+    (any process of the user can, without elevation) is upgraded where the
+    account's own Programs folder is, not where the value points."""
+    redirected = r"C:\Program Files\Orvane Kestrune Redirected"
+    for forged in (redirected, session.local_app_data() + r"\..\..\..\..\Program Files\Orvane Kestrune Redirected"):
+        session.reg_set(where.uninstall_key, "InstallLocation", forged)
+        code = session.run_setup("/S")
+        expect(code == 0, f"setup /S over an install whose location reads {forged!r} exited with {code}")
+        expect(not session.exists(redirected), f"setup wrote into {redirected}, where InstallLocation pointed")
+        expect_saver_installed(session, PE_MACHINE_AMD64, where)
+        expect_registered(session, version(), where)
+        expect_selected(session, where)
+
+
+def expect_uninstaller_refuses(session, uninstaller, folder):
+    """The uninstaller of another account's install just for them, run silently
+    with and without its mode, or interactively, ends with 1605 and removes
+    nothing: not that account's files, not the install for everyone."""
+    before = session.system_state()
+    for switches in ("/S", "/CurrentUser /S"):
+        code = session.run_command_line(f'"{uninstaller}" {switches} _?={folder}')
+        expect(code == NOT_THIS_ACCOUNTS_EXIT_CODE,
+               f"another account's uninstaller {switches} exited with {code}, expected {NOT_THIS_ACCOUNTS_EXIT_CODE}")
+        expect_state_unchanged(session, before, f"another account's uninstaller {switches}")
+    process = session.start_command_line(f'"{uninstaller}" _?={folder}')
+    message = session.wait_for_window("Orvane Kestrune")
+    wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "the uninstaller's message")
+    texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+    for wanted in (folder, "not installed for this account"):
+        expect(wanted in texts, f"the uninstaller's message {texts!r} does not say {wanted!r}")
+    session.press(message, "Return")
+    expect(process.wait(60) == NOT_THIS_ACCOUNTS_EXIT_CODE, f"the interactive uninstaller exited with {process.returncode}")
+    expect_state_unchanged(session, before, "another account's uninstaller after its message")
+
+
+@scenario.scenario
+def installs_of_two_accounts_in_two_modes():
+    """The first account installs just for itself; a second account (an
+    administrator) installs for everyone. The first account's install, forged
+    in HKCU, is upgraded in its own folder; the second account cannot uninstall
+    it; the first account uninstalls the install for everyone and keeps what
+    Setup remembers for its own install, which then gives its previous saver back."""
+    with SetupSession() as session:
+        prepare_before(session)
+        mine = session.placement(JUST_FOR_ME)
+        everyone = session.placement(EVERYONE)
+        expect(session.run_setup("/S", MODE_SWITCH[JUST_FOR_ME]) == 0, "setup /S /CurrentUser failed")
+        expect_forged_location_ignored(session, mine)
+        with session.as_second_user():
+            expect(session.run_setup("/S", MODE_SWITCH[EVERYONE]) == 0, "the second account's setup /S /AllUsers failed")
+            expect_uninstaller_refuses(session, mine.uninstaller, mine.folder)
+        record = session.reg_values(USER_KEY)
+        desktop = session.desktop_values()
+        code = quiet_uninstall(session, everyone)
+        expect(code == 0, f"the first account's uninstall of the install for everyone exited with {code}")
+        expect(not session.exists(everyone.saver), f"{everyone.saver} is still there")
+        expect(session.reg_values(USER_KEY) == record,
+               f"uninstalling the install for everyone changed {USER_KEY}: {record} -> {session.reg_values(USER_KEY)}")
+        expect(session.desktop_values() == desktop, "uninstalling the install for everyone changed the saver choice")
+        code = quiet_uninstall(session, mine)
+        expect(code == 0, f"the uninstall just for me exited with {code}")
+        expect_nothing_installed(session)
+        after = session.desktop_values()
+        expect((after.get("SCRNSAVE.EXE"), after.get("ScreenSaveActive")) == (PREVIOUS_SAVER, "0"),
+               f"SCRNSAVE.EXE and ScreenSaveActive are {after.get('SCRNSAVE.EXE')!r}, {after.get('ScreenSaveActive')!r}"
+               f" after both uninstalls, expected {PREVIOUS_SAVER!r}, '0'")
+        expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left after both uninstalls")
+
+
+if __name__ == "__main__":
+    scenario.main()
