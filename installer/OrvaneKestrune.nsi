@@ -106,8 +106,8 @@ Var ExistingMode
 ; a failed install undoes exactly those changes.
 Var SaverExisted
 Var UninstallerExisted
-Var FolderExisted
-Var ParentExisted
+Var FolderIsNew
+Var ParentIsNew
 Var KeyExisted
 Var OldVersion
 Var OldSize

@@ -7,11 +7,11 @@ Function NoteStateBefore
   !insertmacro NATIVE_FILES_OFF
   StrCpy $UninstallerExisted 0
   ${IfThen} ${FileExists} "$INSTDIR\${UNINSTALLER}" ${|} StrCpy $UninstallerExisted 1 ${|}
-  StrCpy $FolderExisted 0
-  ${IfThen} ${FileExists} "$INSTDIR\*.*" ${|} StrCpy $FolderExisted 1 ${|}
+  StrCpy $FolderIsNew 1
+  ${IfThen} ${FileExists} "$INSTDIR\*.*" ${|} StrCpy $FolderIsNew 0 ${|}
   ${GetParent} "$INSTDIR" $0
-  StrCpy $ParentExisted 0
-  ${IfThen} ${FileExists} "$0\*.*" ${|} StrCpy $ParentExisted 1 ${|}
+  StrCpy $ParentIsNew 1
+  ${IfThen} ${FileExists} "$0\*.*" ${|} StrCpy $ParentIsNew 0 ${|}
   Call NoteEntryBefore
   !insertmacro NOTE_VALUE HKCU "${DESKTOP_KEY}" "SCRNSAVE.EXE" $OldSaver $OldSaverSet
   !insertmacro NOTE_VALUE HKCU "${DESKTOP_KEY}" "ScreenSaveActive" $OldActive $OldActiveSet
@@ -210,10 +210,12 @@ Function .onInstFailed
       Delete "$INSTDIR\${UNINSTALLER}"
     ${EndIf}
   ${EndIf}
-  ${If} $FolderExisted = 0
+  ; Only folders this run created go; an install that ended before it looked
+  ; has these flags empty.
+  ${If} $FolderIsNew == 1
     RMDir "$INSTDIR"
   ${EndIf}
-  ${If} $ParentExisted = 0
+  ${If} $ParentIsNew == 1
     ${GetParent} "$INSTDIR" $0
     RMDir "$0"
   ${EndIf}

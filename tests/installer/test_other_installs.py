@@ -7,10 +7,11 @@ that a cancelled install did not create. Each scenario has its own prefix and
 display."""
 
 import os
+import shutil
 
 from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, expect_nothing_installed,
                       expect_registered, expect_saver_installed, expect_selected, expect_state_unchanged,
-                      prepare_before, quiet_uninstall, version)
+                      prepare_before, quiet_uninstall, saver_build, version)
 from setup_session import DESKTOP_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
@@ -93,6 +94,24 @@ def installs_of_two_accounts_in_two_modes():
                f"SCRNSAVE.EXE and ScreenSaveActive are {after.get('SCRNSAVE.EXE')!r}, {after.get('ScreenSaveActive')!r}"
                f" after both uninstalls, expected {PREVIOUS_SAVER!r}, '0'")
         expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left after both uninstalls")
+
+
+@scenario.scenario
+def cancelled_install_keeps_folders_it_did_not_create():
+    """Setup just for me ends before it changes anything while a saver runs:
+    the empty install folder and the Programs folder above it, which were there
+    before, stay."""
+    with SetupSession() as session:
+        folder = session.placement(JUST_FOR_ME).folder
+        for path in (os.path.dirname(session.host_path(folder)), session.host_path(folder)):
+            os.makedirs(path, exist_ok=True)
+        running = r"C:\running-saver.scr"
+        shutil.copy(saver_build(PE_MACHINE_AMD64), session.host_path(running))
+        session.start_installed_saver(running)
+        before = session.system_state()
+        code = session.run_setup("/S", MODE_SWITCH[JUST_FOR_ME])
+        expect(code != 0, "setup /S /CurrentUser succeeded while a saver ran")
+        expect_state_unchanged(session, before, "the install that ended while a saver ran")
 
 
 if __name__ == "__main__":
