@@ -55,10 +55,13 @@ SectionEnd
 
 ; Started with _?= the uninstaller runs in place, so that its caller gets its
 ; exit code, and it cannot delete its own file. It then leaves that to a copy
-; of itself in the temporary folder, started with /RemoveFolder: the copy
-; waits until the file is free, removes it and the folder, and is itself
-; deleted when Windows next starts (as NSIS does with the copy that an
-; uninstaller started without _?= runs from).
+; of itself, started with /RemoveFolder: the copy waits until the file is
+; free, removes it and the folder, and is itself deleted, with its folder,
+; when Windows next starts (as NSIS does with the copy that an uninstaller
+; started without _?= runs from). Run with administrator rights, the copy
+; goes into a folder that only administrators can write, since any program
+; of the user could replace a copy in the user's own temporary folder before
+; it starts.
 Function un.RemoveUninstaller
   ClearErrors
   Delete "$INSTDIR\${UNINSTALLER}"
@@ -66,15 +69,56 @@ Function un.RemoveUninstaller
     RMDir "$INSTDIR"
     Return
   ${EndIf}
-  GetTempFileName $1
-  Rename $1 "$1.exe"
-  System::Call 'kernel32::CopyFileW(w "$INSTDIR\${UNINSTALLER}", w "$1.exe", i 0) i .r2'
+  Call un.FolderForCopy
+  Pop $1
+  StrCpy $2 0
+  ${If} $1 != ""
+    System::Call 'kernel32::CopyFileW(w "$INSTDIR\${UNINSTALLER}", w "$1\${UNINSTALLER}", i 1) i .r2'
+  ${EndIf}
   ${If} $2 <> 0
-    Exec '"$1.exe" ${REMOVE_FOLDER_SWITCH} _?=$INSTDIR'
+    Exec '"$1\${UNINSTALLER}" ${REMOVE_FOLDER_SWITCH} _?=$INSTDIR'
   ${Else}
     Delete /REBOOTOK "$INSTDIR\${UNINSTALLER}"
     RMDir /REBOOTOK "$INSTDIR"
   ${EndIf}
+FunctionEnd
+
+; SYSTEM and the Administrators group only, nothing inherited from above.
+!define ADMINISTRATORS_ONLY "D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)"
+!define SDDL_REVISION_1 1
+
+; Pushes a folder that this run has just created for the uninstaller's copy
+; ("" when it cannot): in the Windows folder's Temp, open to administrators
+; only, when this account has administrator rights; else in the user's Temp.
+Function un.FolderForCopy
+  !insertmacro HAS_ALL_USERS_RIGHTS
+  Pop $9
+  ${If} $9 = 1
+    GetTempFileName $8 "$WINDIR\Temp"
+  ${Else}
+    GetTempFileName $8
+  ${EndIf}
+  Delete $8
+  StrCpy $5 0
+  ${If} $9 = 1
+    System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${ADMINISTRATORS_ONLY}", i ${SDDL_REVISION_1}, *p .r6, p 0) i .r7'
+    ${If} $7 <> 0
+      ; SECURITY_ATTRIBUTES: nLength, lpSecurityDescriptor, bInheritHandle.
+      !if ${NSIS_PTR_SIZE} > 4
+        System::Call '*(i 24, i 0, p r6, i 0, i 0) p .r7'
+      !else
+        System::Call '*(i 12, p r6, i 0) p .r7'
+      !endif
+      System::Call 'kernel32::CreateDirectoryW(w r8, p r7) i .r5'
+      System::Free $7
+      System::Call 'kernel32::LocalFree(p r6)'
+    ${EndIf}
+  ${Else}
+    System::Call 'kernel32::CreateDirectoryW(w r8, p 0) i .r5'
+  ${EndIf}
+  ; The folder must be new: one that another program made first is not ours.
+  ${IfThen} $5 = 0 ${|} StrCpy $8 "" ${|}
+  Push $8
 FunctionEnd
 
 Function un.RemoveFolderOfUninstaller
@@ -88,6 +132,7 @@ Function un.RemoveFolderOfUninstaller
   ${Next}
   RMDir "$INSTDIR"
   System::Call 'kernel32::MoveFileExW(w "$EXEPATH", p 0, i ${MOVEFILE_DELAY_UNTIL_REBOOT})'
+  System::Call 'kernel32::MoveFileExW(w "$EXEDIR", p 0, i ${MOVEFILE_DELAY_UNTIL_REBOOT})'
 FunctionEnd
 
 ; The saver this user had before Setup chose ours, when Setup chose it for

@@ -104,9 +104,22 @@ class SetupSession(Session):
     def local_app_data(self):
         """%LOCALAPPDATA% of the prefix's user."""
         if self._local_app_data is None:
-            done = self.run_windows_program(self.loader, "cmd.exe", "/c", "echo %LOCALAPPDATA%")
-            self._local_app_data = done.stdout.strip()
+            self._local_app_data = self.environment_variable("LOCALAPPDATA")
         return self._local_app_data
+
+    def environment_variable(self, name):
+        """The value of a variable in the environment of the prefix's programs."""
+        return self.run_windows_program(self.loader, "cmd.exe", "/c", f"echo %{name}%").stdout.strip()
+
+    def files_with_content(self, windows_folder, content):
+        """The files below a folder of the prefix that hold exactly these bytes."""
+        found = []
+        for folder, _, files in os.walk(self.host_path(windows_folder)):
+            for name in files:
+                path = os.path.join(folder, name)
+                if os.path.getsize(path) == len(content) and _read(path) == content:
+                    found.append(path)
+        return found
 
     def placement(self, mode):
         """The Placement of an install for everyone (EVERYONE) or just for me (JUST_FOR_ME)."""
@@ -290,9 +303,13 @@ def _watched_file(relative, name):
     return "orvane" in f"{relative}/{name}".lower() or name.lower() in ("win.ini", "uninstall.exe")
 
 
-def _sha256(path):
+def _read(path):
     with open(path, "rb") as f:
-        return hashlib.sha256(f.read()).hexdigest()
+        return f.read()
+
+
+def _sha256(path):
+    return hashlib.sha256(_read(path)).hexdigest()
 
 
 def parse_reg_query(text):

@@ -62,6 +62,21 @@ def expect_uninstaller_refuses(session, uninstaller, folder):
     expect_state_unchanged(session, before, "another account's uninstaller after its message")
 
 
+def uninstall_with_copy_out_of_users_reach(session, where):
+    """The quiet uninstall of an administrator (as Wine's user always is): the
+    uninstaller, which cannot delete itself while it runs, leaves that to a copy
+    of itself, and that copy is not in the user's Temp, where any of the user's
+    programs could replace it, but in the Windows folder's Temp. Returns the
+    uninstall's exit code."""
+    uninstaller = session.read_file(where.uninstaller)
+    code = quiet_uninstall(session, where)
+    in_user_temp = session.files_with_content(session.environment_variable("TEMP"), uninstaller)
+    expect(not in_user_temp, f"the uninstaller ran a copy of itself from the user's Temp: {in_user_temp}")
+    expect(session.files_with_content(r"C:\windows\temp", uninstaller),
+           "no copy of the uninstaller in C:\\windows\\temp")
+    return code
+
+
 @scenario.scenario
 def installs_of_two_accounts_in_two_modes():
     """The first account installs just for itself; a second account (an
@@ -80,13 +95,13 @@ def installs_of_two_accounts_in_two_modes():
             expect_uninstaller_refuses(session, mine.uninstaller, mine.folder)
         record = session.reg_values(USER_KEY)
         desktop = session.desktop_values()
-        code = quiet_uninstall(session, everyone)
+        code = uninstall_with_copy_out_of_users_reach(session, everyone)
         expect(code == 0, f"the first account's uninstall of the install for everyone exited with {code}")
         expect(not session.exists(everyone.saver), f"{everyone.saver} is still there")
         expect(session.reg_values(USER_KEY) == record,
                f"uninstalling the install for everyone changed {USER_KEY}: {record} -> {session.reg_values(USER_KEY)}")
         expect(session.desktop_values() == desktop, "uninstalling the install for everyone changed the saver choice")
-        code = quiet_uninstall(session, mine)
+        code = uninstall_with_copy_out_of_users_reach(session, mine)
         expect(code == 0, f"the uninstall just for me exited with {code}")
         expect_nothing_installed(session)
         after = session.desktop_values()
