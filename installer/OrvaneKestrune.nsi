@@ -34,6 +34,10 @@ Target ${TARGET}
 !define CHOSE_SAVER "ChoseScreenSaver"
 !define PREVIOUS_SAVER "PreviousScreenSaver"
 !define PREVIOUS_ACTIVE "PreviousScreenSaveActive"
+; Version 1.0.0 kept the previous saver of the user who installed it for
+; everyone in the machine's Uninstall entry. An upgrade by another user leaves
+; it there for that user, marked with this value.
+!define UNCLAIMED_PREVIOUS "PreviousScreenSaverUnclaimed"
 !define SPI_SETSCREENSAVEACTIVE 17
 !define SPIF_UPDATE_AND_SEND 3
 !define ERROR_ELEVATION_REQUIRED 740
@@ -119,6 +123,8 @@ Var LegacySaver
 Var LegacySaverSet
 Var LegacyActive
 Var LegacyActiveSet
+Var LegacyUnclaimed
+Var LegacyUnclaimedSet
 Var OldSaver
 Var OldSaverSet
 Var OldActive

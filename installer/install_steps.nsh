@@ -27,7 +27,8 @@ FunctionEnd
 
 ; The values of the Uninstall entry that an upgrade changes. An entry of
 ; version 1.0.0, which kept the previous saver of one user for the whole
-; machine, has no InstallMode and may hold PreviousScreenSaver values.
+; machine, has no InstallMode and may hold PreviousScreenSaver values; an
+; upgrade by another user leaves those marked as unclaimed.
 Function NoteEntryBefore
   !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "DisplayVersion" $OldVersion $KeyExisted
   ClearErrors
@@ -38,6 +39,7 @@ Function NoteEntryBefore
   !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "InstallMode" $OldMode $OldModeSet
   !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $LegacySaver $LegacySaverSet
   !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $LegacyActive $LegacyActiveSet
+  !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${UNCLAIMED_PREVIOUS}" $LegacyUnclaimed $LegacyUnclaimedSet
 FunctionEnd
 
 ; Replaces the saver file; the previous one is kept aside until the install
@@ -99,25 +101,38 @@ FunctionEnd
 
 ; Chooses the installed file as this user's saver and remembers, for this
 ; user, the saver chosen before. An upgrade keeps what the earlier install
-; remembered; over version 1.0.0 that moves from the machine-wide entry to
-; the user's own key.
+; remembered. Over the entry of version 1.0.0, the previous saver kept there
+; is the one of the user whose saver 1.0.0 chose: it moves to the key of a
+; user whose saver is ours and for whom Setup remembers nothing yet; for any
+; other user it stays in the entry, unclaimed.
 Function SelectSaver
   !insertmacro NAMES_OUR_SAVER
   Pop $0
+  StrCpy $1 0
+  ${If} $KeyExisted = 1
+  ${AndIf} $OldModeSet = 0
+  ${OrIf} $LegacyUnclaimedSet = 1
+    StrCpy $1 1
+  ${EndIf}
+  StrCpy $2 0
   ${If} $0 = 0
     StrCpy $WroteRecord 1
     !insertmacro REMEMBER_FOR_USER $OldSaver $OldSaverSet $OldActive $OldActiveSet
   ${ElseIf} $RecordChoseSet = 0
-  ${AndIf} $KeyExisted = 1
-  ${AndIf} $OldModeSet = 0
+  ${AndIf} $1 = 1
     StrCpy $WroteRecord 1
     !insertmacro REMEMBER_FOR_USER $LegacySaver $LegacySaverSet $LegacyActive $LegacyActiveSet
+    StrCpy $2 1
   ${EndIf}
-  ${If} $LegacySaverSet = 1
-  ${OrIf} $LegacyActiveSet = 1
+  ${If} $1 = 1
     StrCpy $WroteKey 1
-    DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
-    DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
+    ${If} $2 = 1
+      DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}"
+      DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}"
+      DeleteRegValue SHCTX "${UNINSTALL_KEY}" "${UNCLAIMED_PREVIOUS}"
+    ${Else}
+      WriteRegStr SHCTX "${UNINSTALL_KEY}" "${UNCLAIMED_PREVIOUS}" "1"
+    ${EndIf}
   ${EndIf}
   StrCpy $SelectedSaver 1
   !insertmacro SAVER_COMMAND
@@ -231,6 +246,7 @@ Function PutBackEntry
   !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "InstallMode" $OldMode $OldModeSet
   !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $LegacySaver $LegacySaverSet
   !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $LegacyActive $LegacyActiveSet
+  !insertmacro PUT_BACK_VALUE SHCTX "${UNINSTALL_KEY}" "${UNCLAIMED_PREVIOUS}" $LegacyUnclaimed $LegacyUnclaimedSet
 FunctionEnd
 
 Function RestoreSaverChoiceBefore

@@ -138,16 +138,25 @@ FunctionEnd
 ; The saver this user had before Setup chose ours, when Setup chose it for
 ; this user; a user for whom it did not (another user of an install for
 ; everyone, who chose it in Screen Saver settings) keeps the choice as it is.
-; Pushes 1 when it put a saver back, else 0.
+; A user whose saver is ours and for whom Setup remembers nothing gets the
+; unclaimed previous saver of version 1.0.0 back, as an upgrade would have
+; moved it to that user. Pushes 1 when it put a saver back, else 0.
 Function un.RestorePreviousSaver
   ClearErrors
   ReadRegStr $1 HKCU "${USER_KEY}" "${CHOSE_SAVER}"
-  ${If} ${Errors}
-    Push 0
-    Return
+  ${IfNot} ${Errors}
+    !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $1 $2
+    !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $3 $4
+  ${Else}
+    ClearErrors
+    ReadRegStr $1 SHCTX "${UNINSTALL_KEY}" "${UNCLAIMED_PREVIOUS}"
+    ${If} ${Errors}
+      Push 0
+      Return
+    ${EndIf}
+    !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_SAVER}" $1 $2
+    !insertmacro NOTE_VALUE SHCTX "${UNINSTALL_KEY}" "${PREVIOUS_ACTIVE}" $3 $4
   ${EndIf}
-  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_SAVER}" $1 $2
-  !insertmacro NOTE_VALUE HKCU "${USER_KEY}" "${PREVIOUS_ACTIVE}" $3 $4
   !insertmacro RESTORE_SAVER_CHOICE $1 $2 $3 $4
   Push 1
 FunctionEnd

@@ -185,11 +185,13 @@ scenario.add("upgrade_over_earlier_install", upgrade_keeps_mode, EVERYONE)
 scenario.add("upgrade_over_earlier_install_just_for_me", upgrade_keeps_mode, JUST_FOR_ME)
 
 
-@scenario.scenario
-def upgrade_over_entry_of_1_0_0():
+def upgrade_over_entry_of_1_0_0(another_account_first, upgrade_again):
     """Version 1.0.0 installed for everyone kept the previous saver of the user
-    who installed it in the machine's Uninstall entry. An upgrade moves it to
-    that user's own key, so that no other user's uninstall can hand it out."""
+    who installed it in the machine's Uninstall entry. An upgrade by that user
+    (whose saver 1.0.0 chose) moves it to that user's own key, so that no other
+    user's uninstall can hand it out. An upgrade by another administrator
+    first, whose saver is another, leaves it in the entry for that user: the
+    user's own upgrade then moves it, or the uninstall gives it back."""
     with EarlierInstall(EVERYONE) as earlier:
         session = earlier.session
         where = earlier.where
@@ -203,15 +205,32 @@ def upgrade_over_entry_of_1_0_0():
         session.reg("add", where.uninstall_key, "/v", "PreviousScreenSaver", "/d", PREVIOUS_SAVER, "/f", "/reg:64")
         session.reg("delete", USER_KEY, "/f")
         expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is still there")
-        code = session.run_setup("/S")
-        expect(code == 0, f"setup /S over the entry of 1.0.0 exited with {code}")
-        expect_registered(session, version(), where)
-        entry = session.reg_values(where.uninstall_key)
-        expect("PreviousScreenSaver" not in entry, f"the machine's entry still keeps a user's saver: {entry}")
-        expect_remembered(session, PREVIOUS_SAVER, None)
+        if another_account_first:
+            with session.as_second_user():
+                session.reg_set(DESKTOP_KEY, "SCRNSAVE.EXE", OTHER_SAVER)
+                code = session.run_setup("/S")
+                expect(code == 0, f"another administrator's setup /S over the entry of 1.0.0 exited with {code}")
+                expect_registered(session, version(), where)
+                expect_remembered(session, OTHER_SAVER, None)
+                kept = session.reg_values(where.uninstall_key).get("PreviousScreenSaver")
+                expect(kept == PREVIOUS_SAVER,
+                       f"another administrator's upgrade left PreviousScreenSaver {kept!r} in the entry,"
+                       f" not the {PREVIOUS_SAVER!r} of the user who installed 1.0.0")
+        if upgrade_again:
+            code = session.run_setup("/S")
+            expect(code == 0, f"setup /S over the entry of 1.0.0 exited with {code}")
+            expect_registered(session, version(), where)
+            entry = session.reg_values(where.uninstall_key)
+            expect("PreviousScreenSaver" not in entry, f"the machine's entry still keeps a user's saver: {entry}")
+            expect_remembered(session, PREVIOUS_SAVER, None)
         expect(quiet_uninstall(session, where) == 0, "the quiet uninstall after the upgrade failed")
         after = session.desktop_values().get("SCRNSAVE.EXE")
         expect(after == PREVIOUS_SAVER, f"SCRNSAVE.EXE is {after!r} after upgrade and uninstall")
+
+
+scenario.add("upgrade_over_entry_of_1_0_0", upgrade_over_entry_of_1_0_0, False, True)
+scenario.add("upgrade_over_entry_of_1_0_0_by_another_account_first", upgrade_over_entry_of_1_0_0, True, True)
+scenario.add("uninstall_after_another_account_upgraded_1_0_0", upgrade_over_entry_of_1_0_0, True, False)
 
 
 def other_mode_refused(mode):
