@@ -11,7 +11,8 @@
 ; Its parts: system_folder.nsh (the system folder seen from a 32-bit installer,
 ; the running saver), install_mode.nsh (just for me or everyone, and an install
 ; that is already there), saver_choice.nsh (the user's screen saver and what
-; Setup remembers for that user), install_steps.nsh and uninstall.nsh.
+; Setup remembers for that user), install_steps.nsh, uninstall.nsh, and
+; test_builds.nsh (what the tests' own builds change).
 
 Unicode true
 !ifndef TARGET
@@ -168,10 +169,10 @@ Var WroteKey
 !insertmacro MUI_LANGUAGE "English"
 
 
+!include "${__FILEDIR__}/test_builds.nsh"
 !include "${__FILEDIR__}/system_folder.nsh"
 !include "${__FILEDIR__}/saver_choice.nsh"
 !include "${__FILEDIR__}/install_mode.nsh"
-!include "${__FILEDIR__}/failure_for_tests.nsh"
 
 Function .onInit
   !insertmacro USE_NATIVE_REGISTRY

@@ -10,6 +10,7 @@
 !macro HAS_ALL_USERS_RIGHTS
   UserInfo::GetAccountType
   Pop $9
+  !insertmacro ACCOUNT_TYPE_IN_TEST_BUILD
   ${If} $9 == "Admin"
   ${OrIf} $9 == "Power"
     Push 1
@@ -35,6 +36,10 @@
   ${EndIf}
 !macroend
 
+; What Setup started with an administrator's account does, for a user
+; without the rights: it is that account's HKCU that Setup writes.
+!define ADMINISTRATORS_ACCOUNT_CHOOSES "Setup started with an administrator's account chooses ${PRODUCT} as that account's screen saver, not yours"
+
 ; /AllUsers without the rights for it ends with 740 before MultiUser.nsh would
 ; show its own message, which has no answer for silent mode.
 !macro REFUSE_ALL_USERS_WITHOUT_RIGHTS
@@ -43,7 +48,11 @@
     !insertmacro HAS_ALL_USERS_RIGHTS
     Pop $9
     ${If} $9 = 0
-      MessageBox MB_OK|MB_ICONSTOP "Installing or removing ${PRODUCT} for everyone on this computer needs administrator rights.$\r$\n$\r$\nRun it again as an administrator, or without ${ALL_USERS_SWITCH} to install it just for you." /SD IDOK
+      !ifdef __UNINSTALL__
+        MessageBox MB_OK|MB_ICONSTOP "Removing ${PRODUCT} for everyone on this computer needs administrator rights: run the uninstaller again as an administrator." /SD IDOK
+      !else
+        MessageBox MB_OK|MB_ICONSTOP "Installing ${PRODUCT} for everyone on this computer needs administrator rights.$\r$\n$\r$\nRun Setup without ${ALL_USERS_SWITCH} to install it just for you. ${ADMINISTRATORS_ACCOUNT_CHOOSES}: you would then choose it yourself in Screen Saver settings." /SD IDOK
+      !endif
       SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
       Quit
     ${EndIf}
@@ -165,7 +174,7 @@ Function KeepModeOfExistingInstall
     ${If} $0 = 0
       !insertmacro DESCRIBE_INSTALL HKLM AllUsers
       Pop $0
-      MessageBox MB_OK|MB_ICONSTOP "$0$\r$\n$\r$\nUpgrading it needs administrator rights: run Setup again as an administrator." /SD IDOK
+      MessageBox MB_OK|MB_ICONSTOP "$0$\r$\n$\r$\nUpgrading it needs administrator rights. An administrator can upgrade it for everyone, and your own choice of screen saver stays as it is; but ${ADMINISTRATORS_ACCOUNT_CHOOSES}." /SD IDOK
       SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
       Quit
     ${EndIf}

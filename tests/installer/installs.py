@@ -180,11 +180,21 @@ def build_earlier_installer(folder):
     return build_installer(folder, "OrvaneKestrune-Setup-0.9.0.exe", savers, EARLIER_VERSION)
 
 
+def build_test_installer(folder, name, define):
+    """This version's installer in a test build (installer/test_builds.nsh)."""
+    savers = {bits: required_path(f"ORVANE_SAVER{bits}") for bits in ("32", "64")}
+    return build_installer(folder, name, savers, version(), define)
+
+
 def build_failing_installer(folder, step):
     """This version's installer in its test build that aborts right after `step`."""
-    savers = {bits: required_path(f"ORVANE_SAVER{bits}") for bits in ("32", "64")}
-    return build_installer(folder, f"OrvaneKestrune-Setup-fails-after-{step}.exe", savers, version(),
-                           f"FAIL_AFTER={step}")
+    return build_test_installer(folder, f"OrvaneKestrune-Setup-fails-after-{step}.exe", f"FAIL_AFTER={step}")
+
+
+def build_standard_user_installer(folder):
+    """This version's installer in its test build that takes the account for one
+    without administrator rights."""
+    return build_test_installer(folder, "OrvaneKestrune-Setup-standard-user.exe", "ACCOUNT_TYPE=User")
 
 
 class EarlierInstall:

@@ -187,7 +187,7 @@ class SetupSession(Session):
         batch = os.path.join(self.workdir, "run-command.bat")
         with open(batch, "w", newline="\r\n") as f:
             f.write(f"@{command_line}\nexit /b %ERRORLEVEL%\n")
-        return "Z:" + batch.replace("/", "\\")
+        return windows_path(batch)
 
     def _keep_log(self, name, command, done):
         with open(self._log(name), "a") as log:
@@ -293,6 +293,11 @@ class SetupSession(Session):
 
     def saver_running(self):
         return self.saver_process is not None and self.saver_process.poll() is None
+
+
+def windows_path(host_path):
+    """The Windows path of a Linux path, through drive Z (Wine's view of /)."""
+    return "Z:" + os.path.abspath(host_path).replace("/", "\\")
 
 
 def _scratch(relative):

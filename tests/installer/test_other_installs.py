@@ -8,11 +8,13 @@ display."""
 
 import os
 import shutil
+import tempfile
 
-from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, expect_nothing_installed,
+from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, EarlierInstall,
+                      build_standard_user_installer, expect_nothing_installed,
                       expect_registered, expect_saver_installed, expect_selected, expect_state_unchanged,
                       prepare_before, quiet_uninstall, saver_build, version)
-from setup_session import DESKTOP_KEY, USER_KEY, SetupSession
+from setup_session import USER_KEY, SetupSession, windows_path
 import scenario
 from scenario import expect
 from support import wait_until
@@ -23,6 +25,8 @@ from wine import PE_MACHINE_AMD64
 # (1605): the uninstaller of an install that is not this account's. Wine
 # passes on its low byte.
 NOT_THIS_ACCOUNTS_EXIT_CODE = 1605 & 0xFF
+# ERROR_ELEVATION_REQUIRED (740), by its low byte.
+ELEVATION_REQUIRED_EXIT_CODE = 740 & 0xFF
 DIALOG_CLASS = "#32770"
 
 
@@ -127,6 +131,38 @@ def cancelled_install_keeps_folders_it_did_not_create():
         code = session.run_setup("/S", MODE_SWITCH[JUST_FOR_ME])
         expect(code != 0, "setup /S /CurrentUser succeeded while a saver ran")
         expect_state_unchanged(session, before, "the install that ended while a saver ran")
+
+
+@scenario.scenario
+def standard_user_told_what_an_administrator_changes():
+    """Setup for an account without administrator rights (a test build, since
+    Wine's user is always an administrator) refuses /AllUsers and the upgrade
+    of an install for everyone with 740 and changes nothing. Its message does
+    not just send the user to an administrator: it says that Setup started with
+    an administrator's account chooses the saver for that account."""
+    folder = tempfile.mkdtemp(prefix="orvane-standard-user-setup-")
+    try:
+        installer = build_standard_user_installer(folder)
+        with EarlierInstall(EVERYONE) as earlier:
+            session = earlier.session
+            before = session.system_state()
+            for switches in ("", "/AllUsers"):
+                code = session.run_setup("/S", *switches.split(), installer=installer)
+                expect(code == ELEVATION_REQUIRED_EXIT_CODE,
+                       f"setup /S {switches} without administrator rights exited with {code}")
+                process = session.start_command_line(f'"{windows_path(installer)}" {switches}')
+                message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
+                wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "Setup's message")
+                texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+                for wanted in ("needs administrator rights", "that account's screen saver, not yours"):
+                    expect(wanted in texts, f"Setup's message for {switches or 'an upgrade'} {texts!r}"
+                                            f" does not say {wanted!r}")
+                session.press(message, "Return")
+                expect(process.wait(60) == ELEVATION_REQUIRED_EXIT_CODE,
+                       f"Setup {switches} exited with {process.returncode} after its message")
+                expect_state_unchanged(session, before, f"setup {switches} without administrator rights")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
