@@ -44,7 +44,8 @@ Section "Uninstall"
   Call un.OtherModeInstalled
   Pop $2
   ; While this account's install of the other mode is there, what Setup
-  ; remembers may be that install's: it goes only once it has been used.
+  ; remembers may be that install's: it stays, unless this uninstall has just
+  ; put the previous saver back from it.
   ${If} $1 = 1
   ${OrIf} $2 = 0
     DeleteRegKey HKCU "${USER_KEY}"
