@@ -12,6 +12,7 @@ from setup_session import (DESKTOP_KEY, EVERYONE, JUST_FOR_ME, UNINSTALL_ROOT, U
                            USER_UNINSTALL_KEY, SetupSession)
 from scenario import expect
 from support import required_path, wait_until
+import window_probe
 from wine import PE_MACHINE_AMD64, pe_machine
 
 PREVIOUS_SAVER = r"C:\windows\system32\previous.scr"
@@ -23,6 +24,8 @@ WIN_INI = (b"[windows]\r\nload=\r\n\r\n[OrvaneKestrune]\r\nModes=XX-X-X-------\r
            b"Location=V\xc9LO KARN\r\nRank=COMMANDER\r\nName=HALVUK\r\n\r\n[Other]\r\nKey=1\r\n")
 MODE_SWITCH = {EVERYONE: "/AllUsers", JUST_FOR_ME: "/CurrentUser"}
 OTHER_MODE = {EVERYONE: JUST_FOR_ME, JUST_FOR_ME: EVERYONE}
+# The window class of dialogs: Setup's wizard and its message boxes.
+DIALOG_CLASS = "#32770"
 
 
 def version():
@@ -107,6 +110,14 @@ def expect_remembered(session, previous_saver, previous_active):
     if previous_active is not None:
         wanted["PreviousScreenSaveActive"] = previous_active
     expect(record == wanted, f"{USER_KEY} holds {record}, expected {wanted}")
+
+
+def wait_for_message(session, title):
+    """Waits for a message box of Setup or its uninstaller whose caption matches
+    `title`; returns its window and its text (that of all its controls)."""
+    window = session.wait_for_window(title)
+    wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "the message")
+    return window, " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
 
 
 def our_entries(session):

@@ -5,10 +5,11 @@ QuietUninstallString; upgrades in each mode and over the entry of version
 1.0.0; the other mode refused; a second user's uninstall; an install while the
 saver runs. Each scenario has its own prefix and display."""
 
-from installs import (EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
+from installs import (DIALOG_CLASS, EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
                       PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_registered,
                       expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
-                      prepare_before, quiet_uninstall, read_bytes, saver_build, version)
+                      prepare_before, quiet_uninstall, read_bytes, saver_build, version,
+                      wait_for_message)
 from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, SetupSession
 import scenario
 from scenario import expect
@@ -19,8 +20,6 @@ from wine import PE_MACHINE_AMD64, PE_MACHINE_I386
 # "Another version of this product is already installed" (1638), as Wine
 # passes an exit code to Linux: its low eight bits.
 REFUSED_EXIT_CODE = 1638 & 0xFF
-# The window class of dialogs: Setup's wizard and its message boxes.
-DIALOG_CLASS = "#32770"
 
 
 def version_strings(path):
@@ -258,9 +257,7 @@ def interactive_refusal_says_what_is_installed():
         session = earlier.session
         before = session.system_state()
         session.start("/CurrentUser")
-        message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
-        wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "Setup's message")
-        texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+        message, texts = wait_for_message(session, f"^Orvane Kestrune {version()} Setup$")
         for wanted in (f"Orvane Kestrune {EARLIER_VERSION} is installed for everyone on this computer",
                        earlier.where.folder, "Uninstall Orvane Kestrune in Apps & features first"):
             expect(wanted in texts, f"Setup's message {texts!r} does not say {wanted!r}")

@@ -13,12 +13,10 @@ import tempfile
 from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, EarlierInstall,
                       build_standard_user_installer, expect_nothing_installed,
                       expect_registered, expect_saver_installed, expect_selected, expect_state_unchanged,
-                      prepare_before, quiet_uninstall, saver_build, version)
+                      prepare_before, quiet_uninstall, saver_build, version, wait_for_message)
 from setup_session import USER_KEY, SetupSession, windows_path
 import scenario
 from scenario import expect
-from support import wait_until
-import window_probe
 from wine import PE_MACHINE_AMD64
 
 # "This action is only valid for products that are currently installed"
@@ -27,7 +25,6 @@ from wine import PE_MACHINE_AMD64
 NOT_THIS_ACCOUNTS_EXIT_CODE = 1605 & 0xFF
 # ERROR_ELEVATION_REQUIRED (740), by its low byte.
 ELEVATION_REQUIRED_EXIT_CODE = 740 & 0xFF
-DIALOG_CLASS = "#32770"
 
 
 def expect_forged_location_ignored(session, where):
@@ -56,9 +53,7 @@ def expect_uninstaller_refuses(session, uninstaller, folder):
                f"another account's uninstaller {switches} exited with {code}, expected {NOT_THIS_ACCOUNTS_EXIT_CODE}")
         expect_state_unchanged(session, before, f"another account's uninstaller {switches}")
     process = session.start_command_line(f'"{uninstaller}" _?={folder}')
-    message = session.wait_for_window("Orvane Kestrune")
-    wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "the uninstaller's message")
-    texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+    message, texts = wait_for_message(session, "Orvane Kestrune")
     for wanted in (folder, "not installed for this account"):
         expect(wanted in texts, f"the uninstaller's message {texts!r} does not say {wanted!r}")
     session.press(message, "Return")
@@ -151,9 +146,7 @@ def standard_user_told_what_an_administrator_changes():
                 expect(code == ELEVATION_REQUIRED_EXIT_CODE,
                        f"setup /S {switches} without administrator rights exited with {code}")
                 process = session.start_command_line(f'"{windows_path(installer)}" {switches}')
-                message = session.wait_for_window(f"^Orvane Kestrune {version()} Setup$")
-                wait_until(lambda: window_probe.probe(session, window_class=DIALOG_CLASS), 30, "Setup's message")
-                texts = " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
+                message, texts = wait_for_message(session, f"^Orvane Kestrune {version()} Setup$")
                 for wanted in ("needs administrator rights", "that account's screen saver, not yours"):
                     expect(wanted in texts, f"Setup's message for {switches or 'an upgrade'} {texts!r}"
                                             f" does not say {wanted!r}")
