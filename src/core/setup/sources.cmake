@@ -1,6 +1,7 @@
 # The Setup dialog's and the About box's rules, free of windows.h.
 target_sources(orvane_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/screen_boxes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screen_box_state.cpp
     ${CMAKE_CURRENT_LIST_DIR}/setup_confirm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/location_presets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dpi_scale.cpp
