@@ -6,6 +6,7 @@ target_sources(orvane_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/location_presets.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dpi_scale.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_layout.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/setup_form.cpp
     ${CMAKE_CURRENT_LIST_DIR}/about_form.cpp
     ${CMAKE_CURRENT_LIST_DIR}/file_version.cpp
