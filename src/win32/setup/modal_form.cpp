@@ -45,10 +45,10 @@ Rect CentringArea(HWND owner) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     RECT work{};
-    if (!monitor || !GetMonitorInfoA(monitor, &info) || IsRectEmpty(&info.rcWork))
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    else
+    if (monitor && GetMonitorInfoA(monitor, &info))
         work = info.rcWork;
+    else
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);  // the primary monitor's
     return {work.left, work.top, work.right, work.bottom};
 }
 
