@@ -6,10 +6,13 @@ the boxes' annotation (Windows), each is also a check box whose checked state
 follows the box, and the box with the keyboard focus reports it. Wine's annotation service is a stub (every IAccPropServices
 method returns E_NOTIMPL) and its standard object for a button is a plain
 client area: under Wine the role and the checked state cannot be read, and
-the test says so."""
+the test says so. So the state that the boxes' property server would serve is
+checked on its own too, on a real button (tools/box_state_check.cpp)."""
 
 import scenario
 from harness import Session
+from support import required_path
+from wine import wine_loader
 from scenario import expect
 from setup_dialog import SETUP_CAPTION, SetupDialog
 from window_probe import ROLE_SYSTEM_CHECKBUTTON, ROLE_SYSTEM_CLIENT, accessible_boxes, probe
@@ -55,6 +58,15 @@ def screen_boxes_are_named_check_boxes_that_report_their_changes():
         expect_boxes(after, captions, clicked, CLICKED, "after the click")
         dialog.wait_for_states(["checked" if on else "clear" for on in clicked], "the clicked box drawn checked")
         s.key("Escape")
+
+
+@scenario.scenario
+def served_state_follows_the_button_window():
+    with Session() as s:
+        tool = required_path("ORVANE_BOX_STATE_CHECK")
+        done = s.run_windows_program(wine_loader(tool), tool)
+        print(done.stdout.strip())
+        expect(done.returncode == 0, f"box_state_check failed ({done.returncode}): {done.stdout}{done.stderr}")
 
 
 if __name__ == "__main__":
