@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "command_line.h"
 #include "display_monitors.h"
 #include "monitor_cover.h"
 #include "offline_image.h"
@@ -66,7 +67,7 @@ void TMainForm::Create(HINSTANCE instance) {
 }
 
 void TMainForm::FormCreate() {
-    if (IsConfigurationSwitch(UpperCaseAscii(FirstArgument(GetCommandLineA())))) {
+    if (IsConfigurationSwitch(UpperFirstArgument())) {
         RunConfiguration();
         return;
     }

@@ -3,13 +3,14 @@
 #include <windows.h>
 
 #include "application.h"
+#include "command_line.h"
 #include "main_form.h"
 #include "run_mode.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     TApplication application;
     application.Initialize();
-    if (IsPreviewSwitch(UpperCaseAscii(FirstArgument(GetCommandLineA())))) {
+    if (IsPreviewSwitch(UpperFirstArgument())) {
         application.Terminate();
         return 0;
     }

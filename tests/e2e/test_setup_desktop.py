@@ -3,11 +3,14 @@
 top-level window with a taskbar button, the program's icon and title, in
 front when it opens, and nothing of the program is topmost (only the saver
 window is, in saver mode); the About box stays owned by the dialog and shows
-the build's version, and opens centred on the dialog's monitor. A change of
+the build's version, and opens centred on the dialog's monitor. Both open
+centred on the work area, the part of the monitor that desktop bars leave
+free. A change of
 DPI, or a start at 144 DPI, lays both windows out at that DPI with every text
 whole and the client areas exactly the layout's."""
 
 import re
+import subprocess
 
 import scenario
 from harness import Session, wait_until
@@ -27,6 +30,7 @@ SETUP_SUGGESTED_144 = (761, 524)
 ABOUT_SUGGESTED_144 = (428, 483)
 CLEAN_MARGIN = {96: 2, 144: 3}  # pixels a text keeps from the edge that would cut it
 AQUA = (0, 255, 255)           # the read-out lines of the program's icon
+WORK_AREA = (100, 20, 800, 680)  # x, y, width, height: bars on every side but the right, of other sizes
 
 
 def version():
@@ -309,6 +313,39 @@ def about_box_opens_centred_on_the_dialogs_monitor():
         wanted = (left + width / 2, top + height / 2)
         expect(all(abs(a - b) <= 1 for a, b in zip(centre, wanted)),
                f"the About box at {about['rect']} is centred on {centre}, not on the second monitor's {wanted}")
+        close_about_then_dialog(s, about_window, window)
+
+
+class WorkAreaSession(Session):
+    """A session whose desktop keeps WORK_AREA free for windows, as a desktop
+    with bars does: Wine takes the monitor's work area from the root window's
+    _NET_WORKAREA when it starts."""
+
+    def _warm_up_wine(self):
+        area = ", ".join(map(str, WORK_AREA))
+        subprocess.run(["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area],
+                       env=self.env, check=True, capture_output=True, timeout=30)
+        super()._warm_up_wine()
+
+
+def expect_centred_in_work_area(window, what):
+    x, y, w, h = window["rect"]
+    left, top, width, height = WORK_AREA
+    centre, wanted = (x + w / 2, y + h / 2), (left + width / 2, top + height / 2)
+    expect(all(abs(a - b) <= 1 for a, b in zip(centre, wanted)),
+           f"{what} at {window['rect']} is centred on {centre}, not on the work area's {wanted}")
+
+
+@scenario.scenario
+def both_windows_open_centred_on_the_work_area():
+    with WorkAreaSession() as s:
+        s.write_win_ini(b"")
+        window = open_setup(s)
+        dialog = wait_for_state(s, SETUP_CAPTION, lambda d: d["visible"], "the dialog shown")
+        expect_centred_in_work_area(dialog, "the Setup dialog")
+        about_window = open_about(s, dialog)
+        about = wait_for_state(s, ABOUT_CAPTION, lambda a: a["visible"], "the About box shown")
+        expect_centred_in_work_area(about, "the About box")
         close_about_then_dialog(s, about_window, window)
 
 

@@ -1,6 +1,7 @@
 // The run-mode rules on fuzzed command lines.
 //
-// Input: the command line itself, any bytes.
+// Input: the command line itself, any bytes. Read a second way too: up to the
+// first '\n' the program's own path, after it the switches that follow it.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -36,6 +37,26 @@ std::string Without(std::string text, Unwanted unwanted) {
     return text;
 }
 
+bool StartsWithIgnoringAsciiCase(const std::string& text, const std::string& start) {
+    return UpperCaseAscii(text).compare(0, start.size(), UpperCaseAscii(start)) == 0;
+}
+
+// The own path, unquoted at the start of the line and in any ASCII case, is
+// the program name however it splits; elsewhere it changes nothing.
+void CheckOwnPath(const std::string& input) {
+    const std::size_t newline = input.find('\n');
+    if (newline == std::string::npos || newline == 0) return;
+    const std::string path = input.substr(0, newline);
+    const std::string switches = input.substr(newline + 1);
+    const std::string expected = FirstArgument("saver.scr " + switches);
+    FUZZ_REQUIRE(FirstArgument(path + " " + switches, path) == expected);
+    FUZZ_REQUIRE(FirstArgument(UpperCaseAscii(path) + "\t" + switches, path) == expected);
+    FUZZ_REQUIRE(RunModeOf(path + " " + switches, path) == ModeOfArgument(expected));
+    if (FirstArgument(input, path) != FirstArgument(input)) FUZZ_REQUIRE(StartsWithIgnoringAsciiCase(input, path));
+    if (FirstArgument(switches, path) != FirstArgument(switches))
+        FUZZ_REQUIRE(StartsWithIgnoringAsciiCase(switches, path));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,5 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string unquoted = Without(line, [](char c) { return c == '"'; });
     const std::string quoted = "\"C:\\My Savers\\saver.scr\" \"" + unquoted + "\" /p " + line;
     FUZZ_REQUIRE(FirstArgument(quoted) == unquoted);
+
+    CheckOwnPath(line);
     return 0;
 }

@@ -1,59 +1,79 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <vector>
+#include <functional>
 
 #include "intro_panel_layout.h"
-#include "program_title.h"
+#include "setup/dpi_scale.h"
 
 namespace {
 
-int Unscaled(int pixels96) { return pixels96; }
+// The title's width at a pixel size, for a face of some make.
+using Face = std::function<double(int size)>;
 
-// A face whose text is `perPixel` times its size wide, and a record of the
-// sizes measured.
-struct Face {
-    double perPixel;
-    std::vector<int> measured;
-    double Width(int size) {
-        measured.push_back(size);
-        return perPixel * size;
-    }
+Face Proportional(double perPixel) {
+    return [perPixel](int size) { return perPixel * size; };
+}
+
+int FitAt(int dpi, const Face& face) {
+    return intro_panel::FitTitleSize(face, [dpi](int pixels96) { return ScaleToDpi(pixels96, dpi); });
+}
+
+bool Inside(const Rect& part, const Rect& whole) {
+    return part.left >= whole.left && part.top >= whole.top && part.right <= whole.right &&
+           part.bottom <= whole.bottom && part.left < part.right && part.top < part.bottom;
+}
+
+TEST(IntroPanelLayoutTest, IconAndTitleLieOnThePanelSideBySide) {
+    EXPECT_TRUE(Inside(intro_panel::Icon, intro_panel::Bounds));
+    EXPECT_TRUE(Inside(intro_panel::TitleLabel, intro_panel::Bounds));
+    EXPECT_LE(intro_panel::Icon.right, intro_panel::TitleLabel.left);
+}
+
+// The title label is 178 pixels wide at 96 DPI and 267 at 144; the title's
+// size runs from 24 down to 12 pixels at 96 DPI, from 36 down to 18 at 144.
+struct FitCase {
+    const char* face;
+    Face width;
+    int at96, at144;
 };
 
-TEST(IntroPanelLayoutTest, PanelIconAndLabelKeepTheirPlaces) {
-    EXPECT_EQ(intro_panel::Bounds, (Rect{0, 0, 233, 49}));
-    EXPECT_EQ(intro_panel::Icon, (Rect{8, 8, 40, 40}));
-    EXPECT_EQ(intro_panel::TitleLabel, (Rect{48, 8, 226, 37}));
-    EXPECT_STREQ(ProgramTitle, "orvane kestrune");
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.face; }
+
+class TitleSizeTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TitleSizeTest, IsTheLargestThatFitsAtBothDpis) {
+    EXPECT_EQ(FitAt(96, GetParam().width), GetParam().at96);
+    EXPECT_EQ(FitAt(144, GetParam().width), GetParam().at144);
 }
 
-TEST(IntroPanelLayoutTest, TitleKeepsItsFullSizeWhereItFits) {
-    Face face{178.0 / 24, {}};  // exactly the label's width at 24
-    EXPECT_EQ(intro_panel::FitTitleSize([&](int size) { return face.Width(size); }, Unscaled), 24);
-    EXPECT_EQ(face.measured, std::vector<int>{24});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faces, TitleSizeTest,
+    ::testing::Values(FitCase{"exactly the label's width at full size", Proportional(178.0 / 24), 24, 36},
+                      FitCase{"narrow", Proportional(3.0), 24, 36},
+                      FitCase{"ten pixels per size: 170 fits, 180 does not", Proportional(10.0), 17, 26},
+                      FitCase{"a fixed margin beside the letters", [](int size) { return 7.0 * size + 20; }, 22,
+                              35},
+                      FitCase{"too wide at every size: the least", Proportional(100.0), 12, 18}));
 
-TEST(IntroPanelLayoutTest, TitleShrinksToTheLargestSizeThatFits) {
-    Face face{10.0, {}};  // 178 px fits at 17, not at 18
-    EXPECT_EQ(intro_panel::FitTitleSize([&](int size) { return face.Width(size); }, Unscaled), 17);
-    EXPECT_EQ(face.measured, (std::vector<int>{24, 23, 22, 21, 20, 19, 18, 17}));
-}
-
-TEST(IntroPanelLayoutTest, TitleStopsAtTheLeastSizeWhereNothingFits) {
-    Face face{100.0, {}};
-    EXPECT_EQ(intro_panel::FitTitleSize([&](int size) { return face.Width(size); }, Unscaled), 12);
-    EXPECT_EQ(face.measured.back(), 13);  // 12 is taken without measuring
-}
-
-TEST(IntroPanelLayoutTest, SizesAndLabelScaleTogether) {
-    auto half_again = [](int pixels96) { return pixels96 * 3 / 2; };
-    // At 144 DPI the label is 267 px and the sizes run from 36 down to 18.
-    Face fits{267.0 / 36, {}};
-    EXPECT_EQ(intro_panel::FitTitleSize([&](int size) { return fits.Width(size); }, half_again), 36);
-    Face wide{15.0, {}};  // 267 px fits at 17.8: no size above 18 fits
-    EXPECT_EQ(intro_panel::FitTitleSize([&](int size) { return wide.Width(size); }, half_again), 18);
-    EXPECT_EQ(wide.measured.front(), 36);
+// For faces of every width: what fits is taken, and nothing larger up to the
+// full size would have fitted.
+TEST(IntroPanelLayoutTest, NoLargerSizeFits) {
+    for (int dpi : {96, 144}) {
+        const int label = ScaleToDpi(intro_panel::TitleLabel.right - intro_panel::TitleLabel.left, dpi);
+        const int full = ScaleToDpi(intro_panel::TitleSize, dpi);
+        const int least = ScaleToDpi(intro_panel::LeastTitleSize, dpi);
+        for (double perPixel = 2.0; perPixel < 30.0; perPixel += 0.37) {
+            const Face face = Proportional(perPixel);
+            const int size = FitAt(dpi, face);
+            SCOPED_TRACE(::testing::Message() << dpi << " DPI, " << perPixel << " per pixel: size " << size);
+            ASSERT_GE(size, least);
+            ASSERT_LE(size, full);
+            if (size > least) {
+                EXPECT_LE(face(size), label);
+            }
+            for (int larger = size + 1; larger <= full; ++larger) EXPECT_GT(face(larger), label);
+        }
+    }
 }
 
 }  // namespace

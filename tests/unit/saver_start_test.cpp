@@ -32,6 +32,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SeedCase{"FarBeforeTheEpoch", -86'400'000 * 3 - 5, 86'399'995}),
     [](const ::testing::TestParamInfo<SeedCase>& info) { return info.param.name; });
 
-TEST(IntroTimeTest, IsThreeSeconds) { EXPECT_EQ(IntroMilliseconds, 3000); }
-
 }  // namespace

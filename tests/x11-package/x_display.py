@@ -48,16 +48,11 @@ def colour_counts(pixels):
 # The colours that pages draw in, besides black.
 PAGE_COLOURS = {(255, 255, 255), (0, 128, 0), (0, 255, 255), (255, 0, 0), (128, 128, 128),
                 (192, 192, 192), (0, 128, 128)}
-BUTTON_FACE = (240, 240, 240)  # the intro panel's face
 
 
 def crop(width, pixels, left, top, right, bottom):
     """The RGB bytes of a rectangle of a screenshot `width` pixels wide."""
     return b"".join(pixels[3 * (width * y + left):3 * (width * y + right)] for y in range(top, bottom))
-
-
-def pixel(width, pixels, x, y):
-    return tuple(pixels[3 * (width * y + x):3 * (width * y + x) + 3])
 
 
 def shows_a_page(pixels):
@@ -68,13 +63,6 @@ def shows_a_page(pixels):
     total = sum(counts.values())
     coloured = sum(n for colour, n in counts.items() if colour in PAGE_COLOURS)
     return counts.get((0, 0, 0), 0) > total // 10 and coloured > 2000
-
-
-def shows_the_intro(width, pixels, left=0, top=0):
-    """The window whose top-left corner is at (left, top) of this screenshot
-    shows the intro panel: its face at the top, black beyond it."""
-    return (pixel(width, pixels, left + 150, top + 4) == BUTTON_FACE
-            and pixel(width, pixels, left + 290, top + 60) == (0, 0, 0))
 
 
 def save_ppm(path, width, height, pixels):

@@ -72,6 +72,31 @@ TEST(Xvfb, RootDrawsOnTheWindowXScreenSaverNames) {
     EXPECT_EQ(hack.WaitForExit(EndLimit), 0) << hack.ErrorOutput();
 }
 
+// The intro panel stands for the three seconds the saver promises, then
+// screens play: timed here, in-process, where polling the window costs a few
+// milliseconds. The window is a second monitor's, as the daemon makes one
+// per monitor. The clock starts before the hack does, so a page seen sooner
+// than three seconds after it is an intro cut short, however slow the machine.
+TEST(Xvfb, IntroStandsThreeSecondsThenScreensPlay) {
+    constexpr auto IntroLength = 3s;
+    XvfbServer server(ScreenWidth, ScreenHeight);
+    Display* display = server.Connection();
+    const Window saverWindow = MakeWindow(display, 800, 600);
+    auto environment = On(server);
+    environment["XSCREENSAVER_WINDOW"] = Hex(saverWindow);
+    const auto started = std::chrono::steady_clock::now();
+    HackProcess hack({"-root", "-modes", ".X"}, environment);
+
+    ASSERT_TRUE(WaitUntil([&] { return ShowsIntro(display, saverWindow); }, DrawLimit)) << hack.ErrorOutput();
+    ASSERT_TRUE(WaitUntil([&] { return ShowsAPage(display, saverWindow, Green); }, IntroLength + DrawLimit));
+    const auto pageAfter = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(pageAfter, IntroLength) << "a page after "
+                                      << std::chrono::duration_cast<std::chrono::milliseconds>(pageAfter).count()
+                                      << " ms";
+    hack.Signal(SIGTERM);
+    EXPECT_EQ(hack.WaitForExit(EndLimit), 0) << hack.ErrorOutput();
+}
+
 TEST(Xvfb, RootWithoutXScreenSaverDrawsOnTheRoot) {
     XvfbServer server(ScreenWidth, ScreenHeight);
     Display* display = server.Connection();

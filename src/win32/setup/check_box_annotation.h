@@ -1,13 +1,17 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
+
 struct IAccPropServices;
+class TBoxStateServer;
 
 // Tells screen readers what an owner-drawn button really is. Windows
 // describes any button as a push button; this annotates one (Microsoft
-// Active Accessibility's dynamic annotation) as a check box, with its checked
-// state, and raises the state-change event when that changes. The button's
-// caption stays its accessible name. Where the system offers no annotation
+// Active Accessibility's dynamic annotation) as a check box, and serves its
+// state: the check mark, with focus, pressed and hot as the platform reports
+// them; it raises the state-change event when the check mark changes. The
+// button's caption stays its accessible name. Where the system offers no annotation
 // service, the buttons stay as the system describes them.
 class TCheckBoxAnnotation {
 public:
@@ -24,8 +28,7 @@ public:
     void Forget(HWND box);
 
 private:
-    void SetState(HWND box, bool checked);
-
     bool comStarted_ = false;
     IAccPropServices* services_ = nullptr;
+    std::map<HWND, TBoxStateServer*> servers_;  // one reference each
 };

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "setup/form_painting.h"
+#include "setup/form_placement.h"
 #include "setup/window_frame.h"
 #include "window_dpi.h"
 
@@ -35,16 +36,30 @@ void ReplaceIcon(HWND window, WPARAM which, HICON& held, HICON icon) {
     held = icon;
 }
 
-// A form opens centred on the monitor of its owner when the owner is shown
-// (the About box over the Setup dialog, wherever that was moved), otherwise
-// on the primary monitor.
-RECT CentringArea(HWND owner) {
+// A form opens centred on the work area of its owner's monitor when the
+// owner is shown (the About box over the Setup dialog, wherever that was
+// moved), otherwise on the primary monitor's.
+Rect CentringArea(HWND owner) {
     HMONITOR monitor = owner && IsWindowVisible(owner) ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
                                                        : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
     MONITORINFO info{};
     info.cbSize = sizeof info;
-    if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcMonitor;
-    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT work{};
+    if (monitor && GetMonitorInfoA(monitor, &info))
+        work = info.rcWork;
+    else
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);  // the primary monitor's
+    return {work.left, work.top, work.right, work.bottom};
+}
+
+SIZE WindowSize(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void MoveTo(HWND window, const Bounds& place) {
+    SetWindowPos(window, nullptr, place.Left, place.Top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 const FormControl* CancelControl(const FormControls& controls) {
@@ -93,9 +108,9 @@ INT_PTR CALLBACK TModalForm::DialogProc(HWND window, UINT message, WPARAM wParam
 
 void TModalForm::Initialize() {
     SetWindowTextA(window_, std::string(layout_.Caption).c_str());
-    Dpi = WindowDpi(window_);
-    SizeAndCenter();
+    PlaceOnMonitor();
     Controls.Build(window_, layout_, Dpi, Fonts);
+    laidOut_ = true;
     LoadIcons();
     pages_.Attach(Controls);
     if (Controls.FindById(IDOK)) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
@@ -107,12 +122,15 @@ SIZE TModalForm::LayoutClientSize(int dpi) const {
     return {ScaleToDpi(layout_.ClientWidth, dpi), ScaleToDpi(layout_.ClientHeight, dpi)};
 }
 
-void TModalForm::SizeAndCenter() {
+// The window goes onto its monitor first and takes that monitor's DPI there;
+// then it is sized for that DPI and centred.
+void TModalForm::PlaceOnMonitor() {
+    const Rect area = CentringArea(owner_);
+    const SIZE before = WindowSize(window_);
+    MoveTo(window_, CentredIn(area, before.cx, before.cy));
+    Dpi = WindowDpi(window_);
     const SIZE size = FitClientArea(window_, LayoutClientSize(Dpi), Dpi);
-    const RECT area = CentringArea(owner_);
-    const int left = area.left + (area.right - area.left - size.cx) / 2;
-    const int top = area.top + (area.bottom - area.top - size.cy) / 2;
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    MoveTo(window_, CentredIn(area, size.cx, size.cy));
 }
 
 // The icons at the current DPI: the image control's, if the form has one,
@@ -134,6 +152,7 @@ void TModalForm::LoadIcons() {
 // The system suggests the window's new place and size; the layout follows
 // at the new DPI. The old fonts go only once no control uses them.
 void TModalForm::ChangeDpi(int dpi, const RECT& suggested) {
+    if (!laidOut_) return;  // still being placed: the layout reads the DPI where the window lands
     if (dpi <= 0 || dpi == Dpi) return;
     const int oldDpi = Dpi;
     Dpi = dpi;

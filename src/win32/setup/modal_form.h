@@ -15,8 +15,8 @@
 // A derived form calls CreateHandle() at the end of its constructor, so its
 // own FormCreate runs, and DestroyHandle() first in its destructor.
 //
-// It opens centred on its owner's monitor, or on the primary monitor when
-// the owner is hidden. When the window's DPI changes (it was moved to a
+// It opens centred on the work area of its owner's monitor, or of the
+// primary monitor when the owner is hidden, laid out at that monitor's DPI. When the window's DPI changes (it was moved to a
 // monitor of another scale) the whole window is laid out again at the new
 // DPI, at the place the system suggests, its client area exactly the
 // layout's: fonts, controls, icons, and whatever FormDpiChanged adds.
@@ -68,7 +68,7 @@ private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Initialize();
     SIZE LayoutClientSize(int dpi) const;
-    void SizeAndCenter();
+    void PlaceOnMonitor();
     void LoadIcons();
     void ChangeDpi(int dpi, const RECT& suggested);
     void OnCommand(int id, int code);
@@ -78,6 +78,7 @@ private:
     HWND owner_;
     const FormSpec& layout_;
     bool taskbarButton_ = false;
+    bool laidOut_ = false;  // the controls exist at the window's DPI
     HWND window_ = nullptr;
     HWND activeControl_ = nullptr;
     HICON icon_ = nullptr;       // the image control's

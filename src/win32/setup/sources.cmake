@@ -12,6 +12,7 @@ target_sources(OrvaneKestrune PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/container_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screen_check_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/check_box_annotation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/box_state_server.cpp
 )
 # The screen boxes' annotation for screen readers: COM, from ole32.dll.
 target_link_libraries(OrvaneKestrune PRIVATE ole32)
