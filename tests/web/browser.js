@@ -53,6 +53,16 @@ async function ready(page) {
     throw new Error("the page did not get ready in 5 s");
 }
 
+// Waits (on Node's clock, up to 5 s) until the page says yes: the browser
+// delivers resize events with its next frame, whatever the page's clock says.
+async function until(page, predicate, what, argument) {
+    for (let tries = 0; tries < 200; ++tries) {
+        if (await page.evaluate(predicate, argument)) return;
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    throw new Error(`not within 5 s: ${what}`);
+}
+
 async function playing(page) {
     return page.evaluate(() => window.orvaneSaver.playing);
 }
@@ -97,4 +107,4 @@ async function canvasPixels(page) {
     };
 }
 
-module.exports = { launch, openPage, ready, playing, canvasPixels, PageUrl, PagePath, StartTime };
+module.exports = { launch, openPage, ready, until, playing, canvasPixels, PageUrl, PagePath, StartTime };

@@ -20,12 +20,16 @@ const SettingsForm = {
             this.boxes.push(box);
         }
         const presets = dialog.querySelector("#locations");
-        for (let i = 0; i < module.ok_location_preset_count(); ++i)
-            presets.append(new Option(ModuleMemory.handedOut(module.ok_location_preset(i))));
+        // The value given as well: an option's text alone loses the presets' double spaces.
+        for (let i = 0; i < module.ok_location_preset_count(); ++i) {
+            const place = ModuleMemory.handedOut(module.ok_location_preset(i));
+            presets.append(new Option(place, place));
+        }
         dialog.querySelector("#all-screens").addEventListener("click", () => this.checkAll(true));
         dialog.querySelector("#no-screens").addEventListener("click", () => this.checkAll(false));
-        dialog.addEventListener("close", () => {
-            if (dialog.returnValue === "ok") this.confirm();
+        // On the submission itself, before the dialog closes: its close event comes later, as a task of its own.
+        dialog.querySelector("form").addEventListener("submit", (event) => {
+            if (event.submitter && event.submitter.value === "ok") this.confirm();
         });
     },
     checkAll(checked) {
@@ -40,7 +44,6 @@ const SettingsForm = {
         const checked = module.ok_checked_screens();
         this.boxes.forEach((box, i) => { box.checked = ((checked >> i) & 1) === 1; });
         this.TextNames.forEach((name, i) => { this.text(name).value = ModuleMemory.handedOut(module.ok_setting_text(i)); });
-        this.dialog.returnValue = "";
         this.dialog.showModal();
     },
     confirm() {
