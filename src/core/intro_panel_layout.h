@@ -15,8 +15,8 @@ inline constexpr Rect TitleLabel{48, 8, 48 + 178, 8 + 29};
 inline constexpr int TitleSize = 24, LeastTitleSize = 12;
 // The panel's face, its raised edge (light top and left, shadow bottom and
 // right) and its text, in the standard Windows colours.
-inline constexpr TColor ButtonFace = RGBColor(240, 240, 240), Highlight = RGBColor(255, 255, 255),
-                        Shadow = RGBColor(160, 160, 160), WindowText = RGBColor(0, 0, 0);
+inline constexpr TColor FaceColor = RGBColor(240, 240, 240), HighlightColor = RGBColor(255, 255, 255),
+                        ShadowColor = RGBColor(160, 160, 160), TextColor = RGBColor(0, 0, 0);
 
 // The title's size on a panel drawn `scale(pixels96)` times as large as at
 // 96 DPI: the largest from TitleSize down to LeastTitleSize, both scaled, at

@@ -27,13 +27,13 @@ void DrawIntroPanel(int scalePercent) {
     using namespace intro_panel;
     const auto scale = [scalePercent](int pixels96) { return Scaled(pixels96, scalePercent); };
     const int width = scale(Width), height = scale(Height), line = scale(1);
-    Fill({0, 0, width, height}, ButtonFace);
-    Fill({0, 0, width, line}, Highlight);
-    Fill({0, 0, line, height}, Highlight);
-    Fill({0, height - line, width, height}, Shadow);
-    Fill({width - line, 0, width, height}, Shadow);
+    Fill({0, 0, width, height}, FaceColor);
+    Fill({0, 0, width, line}, HighlightColor);
+    Fill({0, 0, line, height}, HighlightColor);
+    Fill({0, height - line, width, height}, ShadowColor);
+    Fill({width - line, 0, width, height}, ShadowColor);
     DrawProgramIcon(scale(Icon.left), scale(Icon.top), scale(Icon.right - Icon.left));
     const int size = FitTitleSize([](int candidate) { return host_title_width(ProgramTitle, TitleLength, candidate); },
                                   scale);
-    host_title(ProgramTitle, TitleLength, scale(TitleLabel.left), scale(TitleLabel.top), size, WindowText);
+    host_title(ProgramTitle, TitleLength, scale(TitleLabel.left), scale(TitleLabel.top), size, TextColor);
 }

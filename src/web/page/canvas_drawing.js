@@ -14,6 +14,8 @@ const CanvasDrawing = {
     picture: null,    // the offline picture, once made
     hidden: false,    // nothing is drawn while the page is hidden
     missed: false,    // something was not drawn while hidden
+    drew: false,      // something was drawn on the screen since the last wait
+    firstPicture: null, // when the screen was first drawn on (for the benchmark)
     advances: new Map(),
 
     attach(context) {
@@ -21,10 +23,13 @@ const CanvasDrawing = {
         this.target = context;
     },
     drawsNow() {
-        if (this.target === this.screen && this.hidden) {
+        if (this.target !== this.screen) return true;
+        if (this.hidden) {
             this.missed = true;
             return false;
         }
+        if (!this.firstPicture) this.firstPicture = performance.mark("orvane-first-picture");
+        this.drew = true;
         return true;
     },
     css(color) {

@@ -8,8 +8,9 @@ const PausingModule = {
     timer: null,        // the wait in progress
     playing: null,      // the arguments of ok_play while the saver plays
     onEnded: null,
-    // Counted for the benchmarks: waits asked, timer callbacks, pictures drawn.
-    stats: { waits: 0, wakeups: 0 },
+    // Counted for the benchmarks: waits asked, timer callbacks, and waits
+    // that follow a change of the picture.
+    stats: { waits: 0, wakeups: 0, changes: 0 },
 
     async load(localMinutes, store) {
         const bytes = Uint8Array.from(atob(ModuleBase64), (c) => c.charCodeAt(0));
@@ -44,6 +45,8 @@ const PausingModule = {
             return;
         }
         ++this.stats.waits;
+        if (CanvasDrawing.drew) ++this.stats.changes;
+        CanvasDrawing.drew = false;
         this.exports.asyncify_start_unwind(this.stack);
         this.timer = setTimeout(() => this.resume(), milliseconds);
     },
