@@ -1,4 +1,12 @@
 // Texts between the page and the module: UTF-8 in the module's memory.
+// The bytes of a base64 text (the module and the font are kept as such in the page).
+function bytesOfBase64(text) {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+}
+
 const ModuleMemory = {
     exports: null,
     encoder: new TextEncoder(),

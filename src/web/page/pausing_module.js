@@ -13,7 +13,7 @@ const PausingModule = {
     stats: { waits: 0, wakeups: 0, changes: 0 },
 
     async load(localMinutes, store) {
-        const bytes = Uint8Array.from(atob(ModuleBase64), (c) => c.charCodeAt(0));
+        const bytes = bytesOfBase64(ModuleBase64);
         const env = { ...CanvasDrawing.imports(), host_pause: this.pause.bind(this), host_local_minutes: localMinutes, host_store: store };
         const { instance } = await WebAssembly.instantiate(bytes, { env });
         this.exports = instance.exports;

@@ -15,8 +15,8 @@ const SaverPage = {
     pixelRatioWatch: null,
 
     async open() {
-        await this.loadFont();
-        await PausingModule.load(() => this.localMinutes(), Settings.storeFromModule.bind(Settings));
+        await Promise.all([this.loadFont(),
+                           PausingModule.load(() => this.localMinutes(), Settings.storeFromModule.bind(Settings))]);
         CanvasDrawing.attach(this.canvas.getContext("2d", { alpha: false }));
         this.drawIcon();
         SettingsForm.build(document.getElementById("settings"));
@@ -26,7 +26,7 @@ const SaverPage = {
         if (Settings.playsAtOnce(location.search)) this.play(false, null);
     },
     async loadFont() {
-        const bytes = Uint8Array.from(atob(FontBase64), (c) => c.charCodeAt(0));
+        const bytes = bytesOfBase64(FontBase64);
         const face = new FontFace("Orvane Sans", bytes, { weight: "bold" });
         document.fonts.add(await face.load());
     },

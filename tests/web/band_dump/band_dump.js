@@ -1,6 +1,6 @@
 // Runs the dump with the page's own drawing; the result lands in #dump and window.bandDump.
 (async () => {
-    const bytes = Uint8Array.from(atob(FontBase64), (c) => c.charCodeAt(0));
+    const bytes = bytesOfBase64(FontBase64);
     document.fonts.add(await new FontFace("Orvane Sans", bytes, { weight: "bold" }).load());
     const context = document.getElementById("screen").getContext("2d", { alpha: false, willReadFrequently: true });
     CanvasDrawing.attach(context);
@@ -20,7 +20,7 @@
             document.getElementById("dump").textContent = window.bandDump;
         },
     };
-    const module = Uint8Array.from(atob(ModuleBase64), (c) => c.charCodeAt(0));
+    const module = bytesOfBase64(ModuleBase64);
     // What the C++ library's streams reach of WASI here: no files, no environment.
     const memory = () => new DataView(instance.exports.memory.buffer);
     const wasi = {
