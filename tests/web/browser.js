@@ -28,7 +28,9 @@ async function openPage(browser, { width = 1024, height = 768, scale = 1, query 
     page.on("pageerror", (error) => problems.push(error.message));
     page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
     page.on("request", (request) => requests.push(request.url()));
-    await page.clock.install({ time: StartTime });
+    // Paused before the page loads: its time moves only when the test says so.
+    await page.clock.install({ time: StartTime - 1000 });
+    await page.clock.pauseAt(StartTime);
     if (storage) {
         await page.addInitScript((values) => {
             if (sessionStorage.getItem("seeded")) return;
