@@ -66,6 +66,27 @@ async function fromPlayButton(browser) {
     }
 }
 
+// Play pressed with the keyboard before the pointer was ever seen: its
+// first move tells where it stands, and only a move from there ends it.
+async function fromKeyboard(browser) {
+    const { context, page, problems } = await openPage(browser);
+    try {
+        await page.focus("#play");
+        await page.keyboard.press("Enter");
+        await page.clock.runFor(100);
+        assert.equal(await playing(page), true, "Enter on Play starts the saver");
+        await page.mouse.move(20, 20);
+        await page.clock.runFor(100);
+        assert.equal(await playing(page), true, "the pointer's first move is where it stands");
+        await page.mouse.move(20, 21);
+        await page.clock.runFor(100);
+        assert.equal(await playing(page), false, "a move from there ends it");
+        assert.deepEqual(problems, []);
+    } finally {
+        await context.close();
+    }
+}
+
 (async () => {
     const browser = await launch();
     let failures = 0;
@@ -82,6 +103,7 @@ async function fromPlayButton(browser) {
         for (const testCase of Cases)
             await run(`${testCase.name} ${testCase.ends ? "ends" : "does not end"} the saver`, () => inWindow(browser, testCase));
         await run("Play, full screen, a key, the start page again", () => fromPlayButton(browser));
+        await run("Play from the keyboard, then the pointer's first move and a second", () => fromKeyboard(browser));
     } finally {
         await browser.close();
     }

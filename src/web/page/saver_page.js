@@ -107,7 +107,9 @@ const SaverPage = {
     async play(fullScreen, event) {
         if (PausingModule.isPlaying) return;
         Settings.giveToModule(Settings.fromQuery(location.search));
-        this.pointerAtStart = event ? { x: event.screenX, y: event.screenY } : this.pointer;
+        // A click made with the keyboard (detail 0) tells nothing of the pointer.
+        const byPointer = event && event.detail > 0;
+        this.pointerAtStart = byPointer ? { x: event.screenX, y: event.screenY } : this.pointer;
         this.start.hidden = true;
         this.stage.hidden = false;
         this.fullScreen = fullScreen && !!this.stage.requestFullscreen;
