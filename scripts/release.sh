@@ -77,6 +77,13 @@ deb=orvane-kestrune_${version}-1_amd64.deb
 [ -f "$work/deb/$deb" ] || fail "debian/build-deb.sh made no $deb"
 cp "$work/deb/$deb" "$dist/"
 
-files=("OrvaneKestrune-$version-Setup.exe" "OrvaneKestrune-$version-windows.zip" "$deb" "$name.tar.gz")
+# The page for browsers, and the licence of the font inside it.
+run cmake -S "$source" --preset web -B "$work/web"
+run cmake --build "$work/web" --target orvane_web_page -j2
+cp "$work/web/orvane-kestrune.html" "$dist/orvane-kestrune-$version-web.html"
+cp "$source/src/web/fonts/OFL.txt" "$dist/orvane-kestrune-$version-web-font-OFL.txt"
+
+files=("OrvaneKestrune-$version-Setup.exe" "OrvaneKestrune-$version-windows.zip" "$deb" "$name.tar.gz"
+       "orvane-kestrune-$version-web.html" "orvane-kestrune-$version-web-font-OFL.txt")
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)
 (cd "$dist" && ls -l --time-style=+ -- "${files[@]}" SHA256SUMS && cat SHA256SUMS)

@@ -1,4 +1,5 @@
 #pragma once
+#include "colors.h"
 #include "rect.h"
 
 // The small panel in the top-left corner while the saver starts: the program
@@ -12,6 +13,10 @@ inline constexpr Rect TitleLabel{48, 8, 48 + 178, 8 + 29};
 // The title is bold type of this pixel size, or a smaller one down to the
 // least where the name would not fit its label.
 inline constexpr int TitleSize = 24, LeastTitleSize = 12;
+// The panel's face, its raised edge (light top and left, shadow bottom and
+// right) and its text, in the standard Windows colours.
+inline constexpr TColor FaceColor = RGBColor(240, 240, 240), HighlightColor = RGBColor(255, 255, 255),
+                        ShadowColor = RGBColor(160, 160, 160), TextColor = RGBColor(0, 0, 0);
 
 // The title's size on a panel drawn `scale(pixels96)` times as large as at
 // 96 DPI: the largest from TitleSize down to LeastTitleSize, both scaled, at

@@ -1,18 +1,16 @@
 #include "screens/disc_geometry.h"
 
-#include <cmath>
+#include "extended_product.h"
 
 namespace {
 
-constexpr long double MarginFactor = 0.05L;
-constexpr long double DiameterFactor = 0.1L;
-
-int RoundHalfToEven(long double value) { return static_cast<int>(std::nearbyintl(value)); }
+constexpr ExtendedFactor MarginFactor = ExtendedDecimal(5, 100);
+constexpr ExtendedFactor DiameterFactor = ExtendedDecimal(10, 100);
 
 }  // namespace
 
 DiscSize DiscSizeFor(int width) {
-    return {RoundHalfToEven(width * MarginFactor), RoundHalfToEven(width * DiameterFactor)};
+    return {ExtendedScaledSize(width, MarginFactor), ExtendedScaledSize(width, DiameterFactor)};
 }
 
 std::array<Rect, 4> DiscBounds(int width, int height) {

@@ -1,6 +1,6 @@
 #include "screens/emblem.h"
 
-#include <cmath>
+#include "extended_product.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ constexpr int EmblemTop = 5906;
 constexpr int EmblemWidth = 15748;
 constexpr int EmblemHeight = 11811;
 
-constexpr long double LocationHeightFactor = 0.13L;
-constexpr long double LocationWidthFactor = 0.37L;
+constexpr ExtendedFactor LocationHeightFactor = ExtendedDecimal(13, 100);
+constexpr ExtendedFactor LocationWidthFactor = ExtendedDecimal(37, 100);
 
 // numerator / denominator to the nearest integer, halves upward; denominator positive.
 int RoundedQuotient(long long numerator, long long denominator) {
@@ -19,8 +19,6 @@ int RoundedQuotient(long long numerator, long long denominator) {
     if (twice % (2 * denominator) != 0 && twice < 0) --quotient;  // floor, not toward zero
     return static_cast<int>(quotient);
 }
-
-int RoundHalfToEven(long double value) { return static_cast<int>(std::nearbyintl(value)); }
 
 }  // namespace
 
@@ -58,6 +56,6 @@ EmblemPoint MapEmblemPoint(EmblemPoint logical, int width, int height) {
 }
 
 FontSize LocationFontSize(int screenHeight) {
-    const int height = RoundHalfToEven(screenHeight * LocationHeightFactor);
-    return {height, RoundHalfToEven(height * LocationWidthFactor)};
+    const int height = ExtendedScaledSize(screenHeight, LocationHeightFactor);
+    return {height, ExtendedScaledSize(height, LocationWidthFactor)};
 }

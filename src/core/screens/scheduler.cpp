@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "opts.h"
 #include "screens/screens.h"
@@ -28,6 +29,18 @@ std::vector<int> EnabledScreens(const TOptions& options) {
     return enabled;
 }
 
+// A number below count, each equally likely, from the engine's raw output.
+// std::uniform_int_distribution is not used: each C++ library maps the
+// engine's numbers onto a range in its own way, and the same seed must give
+// the same screens with every compiler the hosts are built with.
+std::size_t UniformIndex(std::mt19937& random, std::size_t count) {
+    constexpr std::uint64_t Outputs = std::uint64_t{1} << 32;
+    const std::uint64_t accepted = Outputs - Outputs % count;  // a whole number of rounds of count
+    std::uint64_t value = random();
+    while (value >= accepted) value = random();
+    return static_cast<std::size_t>(value % count);
+}
+
 }  // namespace
 
 void RunScreen(int screen, ScreenHost& host) {
@@ -45,8 +58,7 @@ std::vector<int> ScreenCandidates(const TOptions& options, int previous) {
 
 int PickScreen(const TOptions& options, int previous, std::mt19937& random) {
     const std::vector<int> candidates = ScreenCandidates(options, previous);
-    std::uniform_int_distribution<std::size_t> pick(0, candidates.size() - 1);
-    return candidates[pick(random)];
+    return candidates[UniformIndex(random, candidates.size())];
 }
 
 void PlayScreens(ScreenHost& host, std::mt19937& random) {

@@ -16,7 +16,8 @@ void RunScreen(int screen, ScreenHost& host);
 // dialog makes of an all-off selection); with one enabled screen that screen.
 std::vector<int> ScreenCandidates(const TOptions& options, int previous);
 
-// One of the candidates, each equally likely.
+// One of the candidates, each equally likely; the same seed picks the same
+// screens whatever C++ library the host is built with.
 int PickScreen(const TOptions& options, int previous, std::mt19937& random);
 
 // The saver's loop: pick, run, handle waiting messages, until Terminating.

@@ -1,0 +1,112 @@
+// What the browser tests share: Debian's Chromium through playwright-core,
+// the page opened from disk with a clock the test drives, and the canvas's
+// device pixels.
+"use strict";
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const { chromium } = require("playwright-core");
+
+const PagePath = process.env.ORVANE_WEB_PAGE || path.join(__dirname, "..", "..", "build", "web", "orvane-kestrune.html");
+const PageUrl = pathToFileURL(PagePath).href;
+// 21:07 local time on the test clock (Chromium runs with TZ=UTC).
+const StartTime = Date.UTC(2026, 2, 14, 21, 7, 0, 0);
+
+async function launch() {
+    return chromium.launch({
+        executablePath: process.env.ORVANE_CHROMIUM || "/usr/bin/chromium",
+        args: ["--no-sandbox", "--disable-gpu", "--font-render-hinting=none"],
+        env: { ...process.env, TZ: "UTC" },
+    });
+}
+
+// A fresh profile (its own storage) with the page's clock under the test's control.
+async function openPage(browser, { width = 1024, height = 768, scale = 1, query = "", storage = null } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+    const page = await context.newPage();
+    const problems = [];
+    const requests = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    page.on("console", (message) => { if (message.type() === "error") problems.push(message.text()); });
+    page.on("request", (request) => requests.push(request.url()));
+    // Paused before the page loads: its time moves only when the test says so.
+    await page.clock.install({ time: StartTime - 1000 });
+    await page.clock.pauseAt(StartTime);
+    if (storage) {
+        await page.addInitScript((values) => {
+            if (sessionStorage.getItem("seeded")) return;
+            sessionStorage.setItem("seeded", "1");
+            for (const [key, value] of Object.entries(values)) localStorage.setItem(key, value);
+        }, storage);
+    }
+    await page.goto(PageUrl + query);
+    await ready(page);
+    return { context, page, problems, requests };
+}
+
+// The page is ready once its module has built the Settings form. The page's
+// own timers stand still on the test clock; this waits on Node's.
+async function ready(page) {
+    for (let tries = 0; tries < 200; ++tries) {
+        const built = await page.evaluate(
+            () => window.orvaneSaver !== undefined && document.querySelectorAll("#screens input").length === 13);
+        if (built) return;
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    throw new Error("the page did not get ready in 5 s");
+}
+
+// Waits (on Node's clock, up to 5 s) until the page says yes: the browser
+// delivers resize events with its next frame, whatever the page's clock says.
+async function until(page, predicate, what, argument) {
+    for (let tries = 0; tries < 200; ++tries) {
+        if (await page.evaluate(predicate, argument)) return;
+        await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    throw new Error(`not within 5 s: ${what}`);
+}
+
+async function playing(page) {
+    return page.evaluate(() => window.orvaneSaver.playing);
+}
+
+// The canvas's device pixels, read once; the scans run in the page, where
+// the pixels are. A kind of ink is {colour: [r, g, b]}, {notBlack: true},
+// {darkerThan: sum of r + g + b} or {notPureBlackOrWhite: true}.
+async function canvasPixels(page) {
+    const { width, height } = await page.evaluate(() => {
+        const canvas = document.getElementById("screen");
+        window.testPixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        return { width: canvas.width, height: canvas.height };
+    });
+    return {
+        width,
+        height,
+        at: (x, y) => page.evaluate(([x, y]) => {
+            const i = 4 * (y * window.testPixels.width + x);
+            return Array.from(window.testPixels.data.slice(i, i + 3));
+        }, [x, y]),
+        // The rows and columns with ink of that kind within rows [top, bottom)
+        // and columns [left, right): {top, bottom, left, right}, or null.
+        inkExtent: (kind, rows = [0, height], columns = [0, width]) => page.evaluate(([kind, rows, columns]) => {
+            const { width, height, data } = window.testPixels;
+            const isInk = (r, g, b) =>
+                kind.colour ? r === kind.colour[0] && g === kind.colour[1] && b === kind.colour[2]
+                : kind.notBlack ? r + g + b > 0
+                : kind.darkerThan !== undefined ? r + g + b < kind.darkerThan
+                : !((r === 0 || r === 255) && r === g && g === b);
+            let top = -1, bottom = -1, left = Infinity, right = -1;
+            for (let y = Math.max(0, rows[0]); y < Math.min(height, rows[1]); ++y)
+                for (let x = Math.max(0, columns[0]); x < Math.min(width, columns[1]); ++x) {
+                    const i = 4 * (y * width + x);
+                    if (!isInk(data[i], data[i + 1], data[i + 2])) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                    left = Math.min(left, x);
+                    right = Math.max(right, x);
+                }
+            return top < 0 ? null : { top, bottom, left, right };
+        }, [kind, rows, columns]),
+    };
+}
+
+module.exports = { launch, openPage, ready, until, playing, canvasPixels, PageUrl, PagePath, StartTime };
