@@ -26,7 +26,7 @@ fail() { echo "release.sh: $*" >&2; exit 1; }
 # Where the source comes from: the git checkout's HEAD, or the unpacked tarball.
 git=(git -c core.autocrlf=false -c log.showSignature=false)
 if [ "$("${git[@]}" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
-    origin=git
+    origin=git origin_name="git checkout"
     if [ -n "$("${git[@]}" status --porcelain --untracked-files=all)" ]; then
         "${git[@]}" status --short --untracked-files=all >&2
         fail "the work tree has uncommitted changes (above); a release is made from a commit only"
@@ -34,7 +34,7 @@ if [ "$("${git[@]}" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
     commit=$("${git[@]}" rev-parse HEAD)
     epoch=$("${git[@]}" log -1 --format=%ct "$commit")
 elif [ -f .release-source ]; then
-    origin=tarball
+    origin=tarball origin_name="unpacked tarball"
     commit=$(sed -n 's/^Commit: \([0-9a-f]\{40\}\)$/\1/p' .release-source)
     epoch=$(sed -n 's/^Source-Date-Epoch: \([0-9]\+\)$/\1/p' .release-source)
     [ -n "$commit" ] && [ -n "$epoch" ] || fail ".release-source names no commit or no time"
@@ -82,7 +82,7 @@ done
 
 rm -rf "$work" "$dist"
 mkdir -p "$work/home" "$dist"
-echo "Release $version of $commit from the $origin (commit time $epoch)${signing:+, signed}"
+echo "Release $version of $commit from the $origin_name (commit time $epoch)${signing:+, signed}"
 [ -z "${ORVANE_SIGN_TIMESTAMP_URL:-}" ] ||
     echo "Timestamped by $ORVANE_SIGN_TIMESTAMP_URL: the Windows files and SHA256SUMS will differ from any other run"
 
