@@ -24,15 +24,15 @@ log=$work/build.log
 fail() { echo "release.sh: $*" >&2; exit 1; }
 
 # Where the source comes from: the git checkout's HEAD, or the unpacked tarball.
-git=(git -c core.autocrlf=false -c log.showSignature=false)
-if [ "$("${git[@]}" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+git=scripts/release/git.sh
+if [ "$("$git" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
     origin=git origin_name="git checkout"
-    if [ -n "$("${git[@]}" status --porcelain --untracked-files=all)" ]; then
-        "${git[@]}" status --short --untracked-files=all >&2
+    if [ -n "$("$git" status --porcelain --untracked-files=all)" ]; then
+        "$git" status --short --untracked-files=all >&2
         fail "the work tree has uncommitted changes (above); a release is made from a commit only"
     fi
-    commit=$("${git[@]}" rev-parse HEAD)
-    epoch=$("${git[@]}" log -1 --format=%ct "$commit")
+    commit=$("$git" rev-parse HEAD)
+    epoch=$("$git" log -1 --format=%ct "$commit")
 elif [ -f .release-source ]; then
     origin=tarball origin_name="unpacked tarball"
     commit=$(sed -n 's/^Commit: \([0-9a-f]\{40\}\)$/\1/p' .release-source)

@@ -8,16 +8,13 @@ set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 COMMIT DIR" >&2; exit 2; }
 commit=$1 dir=$2
 here=$(dirname "$0")
-# git archive would otherwise follow the caller's tar.umask, line-end
-# conversion (core.autocrlf, core.eol) and attributes file.
-git=(git -c tar.umask=0022 -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null
-     -c log.showSignature=false)
+git=$here/git.sh
 
 mkdir -p "$dir"
-"${git[@]}" archive --format=tar "$commit" | tar -x -C "$dir" --no-same-owner --no-same-permissions
+"$git" archive --format=tar "$commit" | tar -x -C "$dir" --no-same-owner --no-same-permissions
 
 # What still converts a file (a filter, .git/info/attributes) shows here.
-committed=$("${git[@]}" ls-tree -r --full-tree --format='%(objectmode) %(objectname) %(path)' "$commit" | LC_ALL=C sort -k3)
+committed=$("$git" ls-tree -r --full-tree --format='%(objectmode) %(objectname) %(path)' "$commit" | LC_ALL=C sort -k3)
 exported=$(cd "$dir" && find . -type f -printf '%P\n' | LC_ALL=C sort | while IFS= read -r path; do
                mode=100644
                [ -x "$path" ] && mode=100755
@@ -32,8 +29,8 @@ fi
 {
     echo "# The source of this release: scripts/release.sh builds it again from"
     echo "# here, outside git, after checking every file below."
-    echo "Commit: $("${git[@]}" rev-parse --verify "$commit^{commit}")"
-    echo "Source-Date-Epoch: $("${git[@]}" log -1 --format=%ct "$commit")"
+    echo "Commit: $("$git" rev-parse --verify "$commit^{commit}")"
+    echo "Source-Date-Epoch: $("$git" log -1 --format=%ct "$commit")"
     echo "Files:"
     "$here/source-files.sh" "$dir" | sed 's/^/ /'
 } >"$dir/.release-source"
