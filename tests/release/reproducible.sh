@@ -13,6 +13,7 @@ here=$(realpath "$(dirname "$0")")
 source "$here/clone-head.sh"
 source "$here/signing-keys.sh"
 skip_unless_git_clone "$repo"
+commit=$(git -C "$repo" rev-parse HEAD)  # every row's, even if HEAD moves on meanwhile
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvane-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -50,11 +51,11 @@ folder_of() { echo "$scratch/rows/$(echo "$1" | tr ' ' '-')/in-a-folder-of-its-o
 failures=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name reference origin how <<<"$row"
-    name=$(trim "$name") reference=$(trim "$reference") origin=$(trim "$origin")
+    name=$(trim "$name") reference=$(trim "$reference") origin=$(trim "$origin") how=$(trim "$how")
     folder=$(folder_of "$name")
     mkdir -p "$(dirname "$folder")"
     if [ "$origin" = clone ]; then
-        clone_head "$repo" "$folder"
+        clone_head "$repo" "$folder" "$commit"
     else
         tar -xzf "$(folder_of plain)"/dist/orvane-kestrune-*.tar.gz -C "$(dirname "$folder")"
         mv "$(dirname "$folder")"/orvane-kestrune-* "$folder"
@@ -75,7 +76,7 @@ plain=$(folder_of plain)
 commit_time=$(git -C "$plain" log -1 --format=%ct)
 version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9.]*\).*/\1/p' "$plain/CMakeLists.txt")
 cat "$plain/dist/SHA256SUMS"
-python3 "$here/check-dist.py" "$plain/dist" "$version" "$(git -C "$plain" rev-parse HEAD)" "$commit_time" ||
+python3 "$here/check-dist.py" "$plain/dist" "$version" "$commit" "$commit_time" ||
     failures=$((failures + 1))
 signed=$(folder_of signed)
 "$here/check-signed.sh" "$signed/dist" "$scratch/keys" "$commit_time" "$signed.log" "$signed/build-release" "$signed/dist" ||
