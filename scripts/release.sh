@@ -76,7 +76,7 @@ debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 # buildflags.conf or other settings); the commit's time, UTC, one locale.
 umask 022
 build_env=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/home" TZ=UTC LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH="$epoch" CC=gcc CXX=g++)
-for proxy in http_proxy https_proxy no_proxy; do  # for a timestamp server only
+for proxy in http_proxy https_proxy no_proxy; do  # the way to a timestamp server, if one is named
     [ -z "${!proxy:-}" ] || build_env+=("$proxy=${!proxy}")
 done
 
@@ -105,8 +105,9 @@ source=$work/$name
 if [ $origin = git ]; then
     scripts/release/export-source.sh "$commit" "$source" || fail "could not export $commit"
 else
-    mkdir "$source"
-    sed -n 's/^ [0-7]* [0-9a-f]* //p' .release-source | tar -C "$root" -cf - -T - .release-source | tar -C "$source" -xf -
+    mkdir "$source"  # the files that .release-source lists, and itself
+    sed -n 's/^ [0-7]* [0-9a-f]* //p' .release-source | tar -C "$root" -cf - -T - .release-source |
+        tar -C "$source" -xf - || fail "could not copy the source to $source"
 fi
 run "$source/scripts/release/pack-source.sh" "$work" "$name" "$work/$name.tar.gz"
 
