@@ -52,7 +52,9 @@ grep -q "Signing time: $(LC_ALL=C date -u -d "@$epoch" '+%b %e %H:%M:%S %Y GMT')
 grep -q -- "-readpass $scratch/keys/password" osslsigncode-commands || fail "osslsigncode did not read the password from its file"
 grep -qF -- "$(cat keys/password)" osslsigncode-commands && fail "the password is on osslsigncode's command line"
 
-# A local RFC 3161 timestamp server: openssl ts answers each request.
+# A local RFC 3161 timestamp server: openssl ts answers each request, reached
+# directly, not through a proxy of the caller's.
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Orvane Kestrune test timestamps" \
     -addext "extendedKeyUsage=critical,timeStamping" -keyout tsa.key -out tsa.pem 2>/dev/null
 echo 01 >tsa.serial
