@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the release tests: clone_head REPO DIR [COMMIT] makes DIR a clean
 # clone of REPO's committed HEAD (or of COMMIT), whatever REPO's work tree
 # holds besides.
