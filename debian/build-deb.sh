@@ -25,9 +25,15 @@ tree="$work/orvane-kestrune-${version%-*}"
 mkdir "$tree"
 tar -C "$source_root" --exclude=./.git --exclude=./build --exclude=./build-release --exclude=./dist -cf - . | tar -C "$tree" -xf -
 
+# The package is the same whoever builds it: dpkg-buildpackage sees none of
+# the caller's Debian build options (DEB_BUILD_OPTIONS, DEB_*FLAGS_SET/APPEND,
+# DEB_BUILD_PROFILES, a buildflags.conf in their home), compilers or flags.
 # No -dbgsym package: the release ships one .deb.
-export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=2} noautodbgsym"
-(cd "$tree" && dpkg-buildpackage --build=binary --no-sign >"$work/build.log" 2>&1) || {
+mkdir "$work/home"
+build_env=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/home" LC_ALL=C.UTF-8 TZ=UTC CC=gcc CXX=g++
+           DEB_BUILD_OPTIONS="parallel=2 noautodbgsym")
+[ -z "${SOURCE_DATE_EPOCH:-}" ] || build_env+=(SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
+(cd "$tree" && env -i "${build_env[@]}" dpkg-buildpackage --build=binary --no-sign >"$work/build.log" 2>&1) || {
     tail -n 60 "$work/build.log" >&2
     echo "dpkg-buildpackage failed; the last lines of its log are above" >&2
     exit 1

@@ -7,10 +7,12 @@
 # makensis writes them. Without them nothing is signed.
 set(ORVANE_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 certificate that signs the Windows programs (empty: nothing is signed)")
 set(ORVANE_SIGN_PASSWORD_FILE "" CACHE FILEPATH "The file that holds the certificate's password")
+set(ORVANE_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 timestamp server that countersigns (empty: none; the signing time is then SOURCE_DATE_EPOCH)")
 if(NOT ORVANE_SIGN_PKCS12 STREQUAL "" AND NOT ORVANE_SIGN_PASSWORD_FILE STREQUAL "")
     set(sign_script ${PROJECT_SOURCE_DIR}/scripts/release/sign-windows-file.sh)
     set(ORVANE_SIGN_ENV ${CMAKE_COMMAND} -E env ORVANE_SIGN_PKCS12=${ORVANE_SIGN_PKCS12}
-                        ORVANE_SIGN_PASSWORD_FILE=${ORVANE_SIGN_PASSWORD_FILE})
+                        ORVANE_SIGN_PASSWORD_FILE=${ORVANE_SIGN_PASSWORD_FILE}
+                        ORVANE_SIGN_TIMESTAMP_URL=${ORVANE_SIGN_TIMESTAMP_URL})
     set(ORVANE_NSIS_SIGN -DSIGN=${sign_script})
 elseif(NOT ORVANE_SIGN_PKCS12 STREQUAL "" OR NOT ORVANE_SIGN_PASSWORD_FILE STREQUAL "")
     message(FATAL_ERROR "Signing needs both ORVANE_SIGN_PKCS12 and ORVANE_SIGN_PASSWORD_FILE")

@@ -1,73 +1,128 @@
 #!/usr/bin/env bash
-# Makes the release of the committed HEAD in dist/: the Windows installer and
-# zip, the Debian package, the source tarball and SHA256SUMS, the same bytes
-# wherever and whenever they are built. Every time in them is the commit's.
+# Makes the release in dist/: the Windows installer and zip, the Debian
+# package, the source tarball, the build information and SHA256SUMS, the same
+# bytes wherever and whenever they are built. Every time in them is the
+# commit's.
 #
 #   scripts/release.sh
 #   ORVANE_SIGN_PKCS12=CERT.p12 ORVANE_SIGN_PASSWORD_FILE=FILE scripts/release.sh   # signs the Windows programs
+#   ... ORVANE_SIGN_TIMESTAMP_URL=URL scripts/release.sh   # signs and timestamps them: the bytes then differ each run
 #
-# It builds from the tarball it makes, in build-release/, and logs the build
-# to build-release/build.log.
+# In a git checkout it releases the committed HEAD. In an unpacked source
+# tarball, with no git, it reads the commit and its time from .release-source,
+# checks every file against it, and gives the same dist/ again.
+#
+# It builds from the tarball's files in build-release/, and logs the build to
+# build-release/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
+root=$(pwd -P)
 work=$root/build-release
 dist=$root/dist
 log=$work/build.log
 
 fail() { echo "release.sh: $*" >&2; exit 1; }
 
-if [ -n "$(git status --porcelain)" ]; then
-    git status --short >&2
-    fail "the work tree has uncommitted changes (above); a release is made from a commit only"
+# Where the source comes from: the git checkout's HEAD, or the unpacked tarball.
+git=scripts/release/git.sh
+if [ "$("$git" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+    origin=git origin_name="git checkout"
+    if [ -n "$("$git" status --porcelain --untracked-files=all)" ]; then
+        "$git" status --short --untracked-files=all >&2
+        fail "the work tree has uncommitted changes (above); a release is made from a commit only"
+    fi
+    commit=$("$git" rev-parse HEAD)
+    epoch=$("$git" log -1 --format=%ct "$commit")
+elif [ -f .release-source ]; then
+    origin=tarball origin_name="unpacked tarball"
+    commit=$(sed -n 's/^Commit: \([0-9a-f]\{40\}\)$/\1/p' .release-source)
+    epoch=$(sed -n 's/^Source-Date-Epoch: \([0-9]\+\)$/\1/p' .release-source)
+    [ -n "$commit" ] && [ -n "$epoch" ] || fail ".release-source names no commit or no time"
+    if ! changes=$(diff <(sed -n 's/^ //p' .release-source) <(scripts/release/source-files.sh "$root")); then
+        echo "$changes" >&2
+        fail "the files differ from the release's source (above: < .release-source, > here); a release is made from it unchanged"
+    fi
+else
+    fail "$root is neither a git checkout nor an unpacked release tarball (no .release-source): it names no commit to release"
 fi
+
 signing=()
 if [ -n "${ORVANE_SIGN_PKCS12:-}${ORVANE_SIGN_PASSWORD_FILE:-}" ]; then
     [ -r "${ORVANE_SIGN_PKCS12:-}" ] && [ -r "${ORVANE_SIGN_PASSWORD_FILE:-}" ] ||
         fail "signing needs ORVANE_SIGN_PKCS12 and ORVANE_SIGN_PASSWORD_FILE, both naming readable files"
     signing=(-DORVANE_SIGN_PKCS12="$(realpath "$ORVANE_SIGN_PKCS12")"
-             -DORVANE_SIGN_PASSWORD_FILE="$(realpath "$ORVANE_SIGN_PASSWORD_FILE")")
+             -DORVANE_SIGN_PASSWORD_FILE="$(realpath "$ORVANE_SIGN_PASSWORD_FILE")"
+             -DORVANE_SIGN_TIMESTAMP_URL="${ORVANE_SIGN_TIMESTAMP_URL:-}")
+    signature="Authenticode, signed at the commit's time"
+    [ -z "${ORVANE_SIGN_TIMESTAMP_URL:-}" ] ||
+        signature="Authenticode, timestamped by $ORVANE_SIGN_TIMESTAMP_URL (the Windows files differ from run to run)"
+elif [ -n "${ORVANE_SIGN_TIMESTAMP_URL:-}" ]; then
+    fail "ORVANE_SIGN_TIMESTAMP_URL timestamps a signature: it needs ORVANE_SIGN_PKCS12 and ORVANE_SIGN_PASSWORD_FILE"
+else
+    signature=none
 fi
 
 scripts/install-deps.sh
 
 version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
-commit=$(git rev-parse HEAD)
-# The same environment for every build: the commit's time, no compiler
-# wrappers or flags from the caller.
-export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
-export TZ=UTC LC_ALL=C.UTF-8
-unset CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+[ "$debian_version" = "$version-1" ] ||
+    fail "debian/changelog's latest entry is $debian_version; version $version needs an entry $version-1"
+
+# Every build step sees this environment and nothing else of the caller's: the
+# system's programs, not those the caller's PATH puts first; no compilers,
+# flags, generator or Debian build options of theirs; an empty home (no
+# buildflags.conf or other settings); the commit's time, UTC, one locale.
 umask 022
+build_env=(PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work/home" TZ=UTC LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH="$epoch" CC=gcc CXX=g++)
+for proxy in http_proxy https_proxy no_proxy; do  # the way to a timestamp server, if one is named
+    [ -z "${!proxy:-}" ] || build_env+=("$proxy=${!proxy}")
+done
 
 rm -rf "$work" "$dist"
-mkdir -p "$work" "$dist"
-echo "Release $version of $commit (commit time $SOURCE_DATE_EPOCH)${signing:+, signed}"
+mkdir -p "$work/home" "$dist"
+echo "Release $version of $commit from the $origin_name (commit time $epoch)${signing:+, signed}"
+[ -z "${ORVANE_SIGN_TIMESTAMP_URL:-}" ] ||
+    echo "Timestamped by $ORVANE_SIGN_TIMESTAMP_URL: the Windows files and SHA256SUMS will differ from any other run"
 
 run() {
     echo "== $*" >>"$log"
-    "$@" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "failed: $* (the whole log: $log)"; }
+    env -i "${build_env[@]}" "$@" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; fail "failed: $* (the whole log: $log)"; }
 }
 
-# The source tarball, and the source the rest is built from.
+files=()
+add_to_dist() {  # add_to_dist FILE [NAME]: copies FILE into dist/ and lists it in SHA256SUMS
+    local name=${2:-$(basename "$1")}
+    install -m 0644 "$1" "$dist/$name"
+    files+=("$name")
+}
+
+# The source: the commit's files and .release-source, packed the same way
+# from the checkout and from an unpacked tarball.
 name=orvane-kestrune-$version
-tarball=$dist/$name.tar.gz
-git archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$tarball"
-tar -xzf "$tarball" -C "$work"
 source=$work/$name
+if [ $origin = git ]; then
+    scripts/release/export-source.sh "$commit" "$source" || fail "could not export $commit"
+else
+    mkdir "$source"  # the files that .release-source lists, and itself
+    sed -n 's/^ [0-7]* [0-9a-f]* //p' .release-source | tar -C "$root" -cf - -T - .release-source |
+        tar -C "$source" -xf - || fail "could not copy the source to $source"
+fi
+run "$source/scripts/release/pack-source.sh" "$work" "$name" "$work/$name.tar.gz"
 
 # The Windows programs: the x86 installer carries both savers.
 windows=$work/win32
 run cmake -S "$source" --preset win32 -B "$windows" "${signing[@]}"
 run cmake --build "$windows" --target installer -j2
-cp "$windows/OrvaneKestrune-Setup.exe" "$dist/OrvaneKestrune-$version-Setup.exe"
 run python3 "$source/scripts/release/windows-readme.py" "$source/README.md" "$work/README.txt"
-run python3 "$source/scripts/release/windows-zip.py" "$dist/OrvaneKestrune-$version-windows.zip" \
+run python3 "$source/scripts/release/windows-zip.py" "$work/windows.zip" \
     OrvaneKestrune.scr="$windows/packed/OrvaneKestrune.scr" \
     x64/OrvaneKestrune.scr="$windows/packed/x64/OrvaneKestrune.scr" \
     README.txt="$work/README.txt" \
     LICENSE.txt="$windows/LICENSE.txt"
+add_to_dist "$windows/OrvaneKestrune-Setup.exe" "OrvaneKestrune-$version-Setup.exe"
+add_to_dist "$work/windows.zip" "OrvaneKestrune-$version-windows.zip"
 
 # The Linux hack's Debian package.
 [ -x "$source/debian/build-deb.sh" ] || fail "debian/build-deb.sh is missing: it makes the Debian package"
@@ -75,15 +130,19 @@ mkdir "$work/deb"
 (cd "$source" && run debian/build-deb.sh "$work/deb")
 deb=orvane-kestrune_${version}-1_amd64.deb
 [ -f "$work/deb/$deb" ] || fail "debian/build-deb.sh made no $deb"
-cp "$work/deb/$deb" "$dist/"
+add_to_dist "$work/deb/$deb"
 
 # The page for browsers, and the licence of the font inside it.
 run cmake -S "$source" --preset web -B "$work/web"
 run cmake --build "$work/web" --target orvane_web_page -j2
-cp "$work/web/orvane-kestrune.html" "$dist/orvane-kestrune-$version-web.html"
-cp "$source/src/web/fonts/OFL.txt" "$dist/orvane-kestrune-$version-web-font-OFL.txt"
+add_to_dist "$work/web/orvane-kestrune.html" "orvane-kestrune-$version-web.html"
+add_to_dist "$source/src/web/fonts/OFL.txt" "orvane-kestrune-$version-web-font-OFL.txt"
 
-files=("OrvaneKestrune-$version-Setup.exe" "OrvaneKestrune-$version-windows.zip" "$deb" "$name.tar.gz"
-       "orvane-kestrune-$version-web.html" "orvane-kestrune-$version-web-font-OFL.txt")
+add_to_dist "$work/$name.tar.gz"
+
+# What shaped the bytes above, then the checksums of all.
+env -i "${build_env[@]}" "$source/scripts/release/buildinfo.sh" "$version" "$commit" "$signature" "$dist" "${files[@]}" \
+    >"$work/$name.buildinfo" || fail "scripts/release/buildinfo.sh failed"
+add_to_dist "$work/$name.buildinfo"
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)
 (cd "$dist" && ls -l --time-style=+ -- "${files[@]}" SHA256SUMS && cat SHA256SUMS)

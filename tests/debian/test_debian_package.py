@@ -21,6 +21,7 @@ import unittest
 SOURCE = os.environ["ORVANE_SOURCE_DIR"]
 BUILD = os.environ["ORVANE_BUILD_DIR"]
 DEB = os.environ["ORVANE_DEB"]
+VERSION = os.environ["ORVANE_VERSION"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
 PACKAGE = "orvane-kestrune"
 HACK = "/usr/libexec/xscreensaver/orvane-kestrune"
@@ -35,7 +36,7 @@ DEBIAN_FILES = {
 
 CONTROL_FIELDS = {
     "Package": PACKAGE,
-    "Version": "1.0.0-1",
+    "Version": f"{VERSION}-1",
     "Architecture": "amd64",
     "Section": "x11",
     "Priority": "optional",
@@ -72,7 +73,7 @@ class PackageTest(unittest.TestCase):
         return run("dpkg-deb", "-f", DEB, name).strip()
 
     def test_is_named_as_debian_names_it(self):
-        self.assertEqual(os.path.basename(DEB), "orvane-kestrune_1.0.0-1_amd64.deb")
+        self.assertEqual(os.path.basename(DEB), f"orvane-kestrune_{VERSION}-1_amd64.deb")
 
     def test_lintian_reports_no_error_and_no_warning(self):
         result = subprocess.run(["lintian", "--fail-on", "none", DEB], capture_output=True, text=True)

@@ -18,7 +18,7 @@ foreach(check class IN ZIP_LISTS checks classes)
              COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/test_debian_package.py -v ${class})
     set_tests_properties(x11_debian.${check} PROPERTIES
         LABELS x11-package TIMEOUT 2400 FIXTURES_REQUIRED orvane_deb
-        ENVIRONMENT "ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};ORVANE_DEB=${ORVANE_DEB};ORVANE_DAEMON_TEST=${CMAKE_CURRENT_LIST_DIR}/../x11-package/test_daemon.py;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1")
+        ENVIRONMENT "ORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};ORVANE_DEB=${ORVANE_DEB};ORVANE_VERSION=${PROJECT_VERSION};ORVANE_DAEMON_TEST=${CMAKE_CURRENT_LIST_DIR}/../x11-package/test_daemon.py;ORVANE_ARTIFACTS=${CMAKE_BINARY_DIR};PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 # Installing puts the hack into /usr/libexec/xscreensaver, as the MATE test
 # does, and the daemon test runs as the test user that the daemon tests share.

@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """Checks the files that scripts/release.sh wrote to DIST: the names, the
 checksums, the zip's entries, order, times and line ends, the tarball's
-prefix and times, the programs' word sizes and that nothing is signed.
+prefix, times, modes and .release-source, the build information, the
+programs' word sizes and that nothing is signed.
 
-    check-dist.py DIST VERSION COMMIT_TIME
+    check-dist.py DIST VERSION COMMIT COMMIT_TIME
 """
 
 import gzip
 import hashlib
 import io
 import os
+import re
+import socket
 import struct
 import sys
 import tarfile
@@ -73,7 +76,16 @@ def check_zip(path, commit_time):
     expect(b"Windows" in files.get("README.txt", b""), "README.txt says nothing about Windows")
 
 
-def check_tarball(path, version, commit_time):
+def release_source(text):
+    """The commit, the time and the {path: (mode, sha256)} of a .release-source."""
+    fields = dict(re.findall(r"^([A-Z][\w-]*): (.*)$", text, re.M))
+    files = {}
+    for mode, digest, path in re.findall(r"^ (\d+) ([0-9a-f]{64}) (.+)$", text, re.M):
+        files[path] = (mode, digest)
+    return fields.get("Commit"), fields.get("Source-Date-Epoch"), files
+
+
+def check_tarball(path, version, commit, commit_time):
     with open(path, "rb") as f:
         raw = f.read()
     flags, mtime = struct.unpack_from("<BI", raw, 3)
@@ -81,17 +93,57 @@ def check_tarball(path, version, commit_time):
     prefix = f"orvane-kestrune-{version}/"
     with tarfile.open(fileobj=io.BytesIO(gzip.decompress(raw))) as archive:
         members = archive.getmembers()
+        contents = {m.name[len(prefix):]: archive.extractfile(m).read() for m in members if m.isfile()}
     names = [m.name for m in members]
     expect(all(n.startswith(prefix) or n == prefix.rstrip("/") for n in names), f"tarball: names outside {prefix}")
-    for needed in ("LICENSE", "CMakeLists.txt", "scripts/release.sh"):
+    for needed in ("LICENSE", "CMakeLists.txt", "scripts/release.sh", ".release-source"):
         expect(prefix + needed in names, f"tarball: no {prefix + needed}")
     expect(all(m.mtime == commit_time for m in members), "tarball: times other than the commit's")
+    expect(all((m.uid, m.gid, m.uname, m.gname) == (0, 0, "", "") for m in members), "tarball: owners other than 0")
+    for m in members:
+        expected = 0o755 if m.isdir() or m.mode & 0o100 else 0o644
+        expect(m.mode == expected, f"tarball: {m.name} has mode {m.mode:o}, not {expected:o}")
+    expect(not any(b"\r\n" in contents.get(n, b"") for n in ("scripts/release.sh", "CMakeLists.txt")),
+           "tarball: CRLF line ends in files that have LF")
+    source_commit, source_time, files = release_source(contents.get(".release-source", b"").decode())
+    expect(source_commit == commit, f".release-source: commit {source_commit}, not {commit}")
+    expect(source_time == str(commit_time), f".release-source: time {source_time}, not {commit_time}")
+    packed = {m.name[len(prefix):]: ("100755" if m.mode & 0o100 else "100644", hashlib.sha256(contents[m.name[len(prefix):]]).hexdigest())
+              for m in members if m.isfile() and m.name != prefix + ".release-source"}
+    expect(files == packed, ".release-source: the files it lists are not the tarball's: "
+           f"{sorted(set(files.items()) ^ set(packed.items()))[:5]}")
 
 
-def main(dist, version, commit_time):
+def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
+    with open(os.path.join(dist, name)) as f:
+        text = f.read()
+    fields = dict(re.findall(r"^([A-Z][\w-]*): (.+)$", text, re.M))
+    expect(fields.get("Version") == version, f"{name}: Version {fields.get('Version')}")
+    expect(fields.get("Commit") == commit, f"{name}: Commit {fields.get('Commit')}")
+    expect(fields.get("Source-Date-Epoch") == str(commit_time), f"{name}: Source-Date-Epoch {fields.get('Source-Date-Epoch')}")
+    expect(fields.get("Signature") == "none", f"{name}: Signature {fields.get('Signature')}")
+    listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$", text, re.M)
+    expect([file for _, _, file in listed] == artefacts, f"{name}: lists {[f for _, _, f in listed]}")
+    for digest, size, file in listed:
+        with open(os.path.join(dist, file), "rb") as f:
+            data = f.read()
+        expect((hashlib.sha256(data).hexdigest(), len(data)) == (digest, int(size)), f"{name}: {file}'s checksum or size")
+    tools = re.findall(r"^ ([\w+.-]+): (/\S+), (\S+) \(= (\S+)\)$", text, re.M)
+    expect({"g++", "i686-w64-mingw32-g++", "makensis", "dpkg-buildpackage", "osslsigncode"} <= {t[0] for t in tools},
+           f"{name}: the compilers, NSIS, dpkg or osslsigncode missing from {tools}")
+    expect(re.search(r"^ debhelper|^ \S+: \S+, debhelper \(= ", text, re.M), f"{name}: no debhelper version")
+    for machine_specific in (socket.gethostname(), "build-release", "/tmp/", os.path.realpath(dist)):
+        expect(machine_specific not in text, f"{name}: names {machine_specific}")
+
+
+def main(dist, version, commit, commit_time):
     setup = f"OrvaneKestrune-{version}-Setup.exe"
     zip_name = f"OrvaneKestrune-{version}-windows.zip"
-    names = [setup, zip_name, f"orvane-kestrune_{version}-1_amd64.deb", f"orvane-kestrune-{version}.tar.gz"]
+    tarball = f"orvane-kestrune-{version}.tar.gz"
+    buildinfo = f"orvane-kestrune-{version}.buildinfo"
+    artefacts = [setup, zip_name, f"orvane-kestrune_{version}-1_amd64.deb",
+                 f"orvane-kestrune-{version}-web.html", f"orvane-kestrune-{version}-web-font-OFL.txt", tarball]
+    names = artefacts + [buildinfo]
     expect(sorted(os.listdir(dist)) == sorted(names + ["SHA256SUMS"]), f"dist/ holds {sorted(os.listdir(dist))}")
     check_checksums(dist, names)
     with open(os.path.join(dist, setup), "rb") as f:
@@ -99,7 +151,8 @@ def main(dist, version, commit_time):
     expect(machine == PE32_I386, f"{setup}: machine {machine:#x}, not x86")
     expect(certificates == 0, f"{setup}: signed without a certificate given")
     check_zip(os.path.join(dist, zip_name), commit_time)
-    check_tarball(os.path.join(dist, names[3]), version, commit_time)
+    check_tarball(os.path.join(dist, tarball), version, commit, commit_time)
+    check_buildinfo(dist, buildinfo, version, commit, commit_time, artefacts)
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:
@@ -108,6 +161,6 @@ def main(dist, version, commit_time):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    main(sys.argv[1], sys.argv[2], int(sys.argv[3]))
+    main(sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]))

@@ -1,31 +1,85 @@
 #!/usr/bin/env bash
-# Builds the release of REPO's HEAD twice, from two clean clones in folders of
-# different names, with a different umask, time zone and locale and at
-# different times, and fails unless both give the same SHA256SUMS. On a
-# difference, diffoscope says where the files differ (compare-dists.sh).
+# Builds the release of REPO's HEAD once per row of the table below, each in a
+# folder of its own, and compares each row's SHA256SUMS with those of the row
+# it names: what the caller's set-up changes must not reach the files, two
+# signed runs must give the same bytes, and the unpacked source tarball with
+# no git must give the same release. On a difference, diffoscope says where
+# the files differ (compare-dists.sh). The plain and the signed release's
+# files are checked too (check-dist.py, check-signed.sh).
 #   tests/release/reproducible.sh REPO
 set -euo pipefail
 repo=$(realpath "$1")
-source "$(dirname "$0")/clone-head.sh"
+here=$(realpath "$(dirname "$0")")
+source "$here/clone-head.sh"
+source "$here/signing-keys.sh"
 skip_unless_git_clone "$repo"
+commit=$(git -C "$repo" rev-parse HEAD)  # every row's, even if HEAD moves on meanwhile
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvane-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-first=$scratch/first
-second=$scratch/second-clone-in-a-longer-folder
-clone_head "$repo" "$first"
-clone_head "$repo" "$second"
+# What the rows set up: a git configuration that converts line ends and
+# narrows the archive's modes, Debian build settings of a user's own, a git
+# that is not there, and a signing certificate.
+gitconfig=$scratch/gitconfig
+printf '* text eol=crlf\n' >"$scratch/gitattributes"
+printf '[tar]\n\tumask = 0077\n[core]\n\tautocrlf = true\n\tattributesFile = %s\n' "$scratch/gitattributes" >"$gitconfig"
+mkdir -p "$scratch/config/dpkg" "$scratch/no-git"
+printf 'APPEND CXXFLAGS -O0 -g3\nSET LDFLAGS -Wl,-O0\n' >"$scratch/config/dpkg/buildflags.conf"
+printf '#!/bin/sh\necho "git: not on this machine" >&2\nexit 127\n' >"$scratch/no-git/git"
+chmod +x "$scratch/no-git/git"
+make_signing_keys "$scratch/keys"
 
-build() {  # build DIR UMASK TZ LC_ALL
-    local started=$SECONDS
-    (cd "$1" && umask "$2" && TZ=$3 LC_ALL=$4 scripts/release.sh >"$1.log" 2>&1) ||
-        { cat "$1.log"; echo "FAIL: the release did not build in $1"; exit 1; }
-    echo "release built in $1 (umask $2, TZ=$3, LC_ALL=$4) in $((SECONDS - started)) s"
+release() { scripts/release.sh; }
+signed_release() {
+    ORVANE_SIGN_PKCS12=$scratch/keys/cert.p12 ORVANE_SIGN_PASSWORD_FILE=$scratch/keys/password scripts/release.sh
 }
-build "$first" 022 UTC C
-version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9.]*\).*/\1/p' "$first/CMakeLists.txt")
-python3 "$(dirname "$0")/check-dist.py" "$first/dist" "$version" "$(git -C "$first" log -1 --format=%ct)"
-build "$second" 077 Pacific/Chatham C.UTF-8
 
-cat "$first/dist/SHA256SUMS"
-"$(dirname "$0")/compare-dists.sh" "$first/dist" "$second/dist"
+# row | compared with | its folder: a clone, or the plain row's tarball unpacked | how its release runs
+rows=(
+    "plain          |       | clone   | release"
+    "elsewhere      | plain | clone   | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C release"
+    "git settings   | plain | clone   | GIT_CONFIG_GLOBAL=$gitconfig release"
+    "Debian options | plain | clone   | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 release"
+    "signed         |       | clone   | signed_release"
+    "signed again   | signed| clone   | signed_release"
+    "tarball        | plain | tarball | PATH=$scratch/no-git:\$PATH release"
+)
+
+trim() { local text=$1; text=${text#"${text%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
+folder_of() { echo "$scratch/rows/$(echo "$1" | tr ' ' '-')/in-a-folder-of-its-own"; }
+
+failures=0
+for row in "${rows[@]}"; do
+    IFS='|' read -r name reference origin how <<<"$row"
+    name=$(trim "$name") reference=$(trim "$reference") origin=$(trim "$origin") how=$(trim "$how")
+    folder=$(folder_of "$name")
+    mkdir -p "$(dirname "$folder")"
+    if [ "$origin" = clone ]; then
+        clone_head "$repo" "$folder" "$commit"
+    else
+        tar -xzf "$(folder_of plain)"/dist/orvane-kestrune-*.tar.gz -C "$(dirname "$folder")"
+        mv "$(dirname "$folder")"/orvane-kestrune-* "$folder"
+    fi
+    started=$SECONDS
+    if ! (cd "$folder" && eval "$how") >"$folder.log" 2>&1; then
+        cat "$folder.log"
+        echo "FAIL: $name: the release did not build ($how)"
+        exit 1
+    fi
+    echo "== $name: built in $((SECONDS - started)) s ($how)"
+    if [ -n "$reference" ]; then
+        "$here/compare-dists.sh" "$(folder_of "$reference")/dist" "$folder/dist" || failures=$((failures + 1))
+    fi
+done
+
+plain=$(folder_of plain)
+commit_time=$(git -C "$plain" log -1 --format=%ct)
+version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9.]*\).*/\1/p' "$plain/CMakeLists.txt")
+cat "$plain/dist/SHA256SUMS"
+python3 "$here/check-dist.py" "$plain/dist" "$version" "$commit" "$commit_time" ||
+    failures=$((failures + 1))
+signed=$(folder_of signed)
+"$here/check-signed.sh" "$signed/dist" "$scratch/keys" "$commit_time" "$signed.log" "$signed/build-release" "$signed/dist" ||
+    failures=$((failures + 1))
+[ $failures -eq 0 ] || { echo "FAIL: $failures of the checks above failed"; exit 1; }
+echo "PASS: every row gave the same files as the row it is compared with"
