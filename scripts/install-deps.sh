@@ -10,6 +10,7 @@ packages=(build-essential cmake g++ make python3 libgtest-dev clang libclang-rt-
           xscreensaver dpkg-dev file libxml2-utils groff-base
           mate-screensaver desktop-file-utils dbus-daemon dconf-gsettings-backend libglib2.0-bin
           debhelper lintian diffoscope-minimal git osslsigncode openssl 7zip
+          libwayland-dev libwayland-bin wayland-protocols sway swayidle grim wtype
 )
 
 missing=()

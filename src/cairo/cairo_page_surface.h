@@ -18,6 +18,9 @@ public:
         width_ = width;
         height_ = height;
     }
+    // Draws on another surface from now on (the next buffer of a window
+    // drawn double-buffered), with the same colours.
+    void SetTarget(cairo_surface_t* target) { context_.reset(cairo_create(target)); }
     cairo_t* Context() const { return context_.get(); }
 
     void ClearScreen();
