@@ -16,6 +16,8 @@ ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 THEME_ICONS = [f"share/icons/hicolor/{n}x{n}/apps/orvane-kestrune.png" for n in ICON_SIZES]
 INSTALLED = {
     "libexec/xscreensaver/orvane-kestrune": True,  # executable?
+    "bin/orvane-kestrune-wayland": True,
+    "share/man/man6/orvane-kestrune-wayland.6.gz": False,
     "share/xscreensaver/config/orvane-kestrune.xml": False,
     "share/man/man6/orvane-kestrune.6.gz": False,
     "share/orvane-kestrune/add-to-xscreensaver": True,
