@@ -33,7 +33,7 @@ std::string DisplayName() {
 std::string Missing(const WaylandGlobals& globals) {
     if (!globals.layerShell)
         return "this compositor has no layer shell (zwlr_layer_shell_v1), so no saver can cover its screens; "
-               "GNOME has none: there, open orvane-kestrune-VERSION-web.html in a browser, full screen";
+               "GNOME has none: there, open orvane-kestrune-" ORVANE_RELEASE_VERSION "-web.html in a browser, full screen";
     if (!globals.compositor) return "this compositor has no wl_compositor of version 4 or later";
     if (!globals.shm) return "this compositor has no shared-memory buffers (wl_shm)";
     return "";
