@@ -112,7 +112,7 @@ class OutputsTest(unittest.TestCase):
         # label, outputs (HEADLESS-1 first), options, playing output and its scale, output added while playing
         ("one output", ["1024x768"], [], ("HEADLESS-1", 1), None),
         ("two outputs, the second at scale 2", ["1024x768", "800x600 scale 2"], [], ("HEADLESS-1", 1), None),
-        ("the output at scale 2 named", ["1024x768", "800x600 scale 2"], ["-output", "HEADLESS-2"],
+        ("the output at scale 2 named", ["1024x768", "800x600 scale 2"], ["--output", "HEADLESS-2"],
          ("HEADLESS-2", 2), None),
         ("an output added while playing", ["1024x768"], [], ("HEADLESS-1", 1), "800x600 scale 2"),
     ]

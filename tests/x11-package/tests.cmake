@@ -8,6 +8,8 @@ set(ORVANE_X11_PACKAGE_ENVIRONMENT
     ORVANE_MAN_SOURCE=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/orvane-kestrune.6
     ORVANE_ADD_SCRIPT=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/add-to-xscreensaver.sh
     ORVANE_PROGRAM=$<TARGET_FILE:orvane-kestrune>
+    ORVANE_WAYLAND_MAN_SOURCE=${PROJECT_SOURCE_DIR}/src/wayland/package/orvane-kestrune-wayland.6
+    ORVANE_WAYLAND_PROGRAM=$<TARGET_FILE:orvane-kestrune-wayland>
     ORVANE_DESKTOP_ENTRY=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/orvane-kestrune.desktop
     ORVANE_THEME_ICONS=$<TARGET_PROPERTY:orvane_package_files,ORVANE_THEME_ICONS>
     ORVANE_ICON_SCRIPT=$<TARGET_PROPERTY:orvane_package_files,ORVANE_ICON_MAKER>
