@@ -64,18 +64,20 @@ ShmBuffer* OutputSurface::FreeBuffer() {
     return buffers_.back().get();
 }
 
-cairo_surface_t* OutputSurface::DrawingTarget() {
+cairo_surface_t* OutputSurface::DrawingTarget(bool keepPicture) {
     if (!Configured() || closed_) return nullptr;
     if (!back_) {
         back_ = FreeBuffer();
         if (!back_) return nullptr;
-        if (front_) back_->CopyFrom(*front_);
+        backHoldsPicture_ = false;
     }
+    if (keepPicture && !backHoldsPicture_ && front_) back_->CopyFrom(*front_);
+    backHoldsPicture_ = true;
     return back_->Surface();
 }
 
 void OutputSurface::PresentIfDue() {
-    if (!changed_ || frame_ || closed_ || !DrawingTarget()) return;
+    if (!changed_ || frame_ || closed_ || !DrawingTarget(true)) return;
     cairo_surface_flush(back_->Surface());
     wl_surface_set_buffer_scale(surface_, scale_);
     wl_surface_attach(surface_, back_->Buffer(), 0, 0);

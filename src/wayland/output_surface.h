@@ -12,8 +12,9 @@
 // layer, anchored to every edge, that no exclusive zone moves and that takes
 // the keyboard. Its pixels are the output's (the configured size times the
 // output's scale). Drawing goes to a buffer the compositor does not hold; a
-// change goes out on the next frame callback, and the next drawing starts on
-// a copy of what went out, so that pages that build up line by line go on.
+// change goes out on the next frame callback, and a drawing that builds on
+// the picture starts on a copy of what went out, so that pages that build
+// up line by line go on.
 class OutputSurface {
 public:
     OutputSurface(WaylandGlobals& globals, Output& output);
@@ -30,8 +31,15 @@ public:
     int Scale() const { return scale_; }
 
     // Where the next drawing goes; null before the first configure or
-    // without memory. The target changes after every PresentIfDue.
-    cairo_surface_t* DrawingTarget();
+    // without memory. The target changes after every PresentIfDue. With
+    // keepPicture the drawing builds on the picture so far; without, it
+    // clears or covers all of it first, so nothing of it is copied.
+    cairo_surface_t* DrawingTarget(bool keepPicture);
+    // The next drawing may change rows top to bottom (excluded); only they
+    // are copied to the next buffer.
+    void Touch(int top, int bottom) { back_->Touch(top, bottom); }
+    // The drawing buffer all black.
+    void Blacken() { back_->Blacken(); }
     void Changed() { changed_ = true; }
     // Hands the drawing to the compositor when it changed and the last frame
     // has been shown.
@@ -63,4 +71,5 @@ private:
     std::vector<std::unique_ptr<ShmBuffer>> buffers_;
     ShmBuffer* back_ = nullptr;   // drawn on, not held by the compositor
     ShmBuffer* front_ = nullptr;  // the last one handed over
+    bool backHoldsPicture_ = false;
 };

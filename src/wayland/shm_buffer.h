@@ -7,6 +7,10 @@
 // pixels (WL_SHM_FORMAT_XRGB8888, cairo's RGB24), drawn with cairo and
 // handed over with wl_surface.attach. Busy from the commit that hands it
 // over until the compositor releases it; nothing may draw on it meanwhile.
+//
+// Its memory starts black without being written (zero is black), and
+// Blacken gives all of it back to the system: only the rows that the
+// drawing touched since take memory, and only they are copied.
 class ShmBuffer {
 public:
     // Empty (Valid() false) when the memory cannot be had.
@@ -16,22 +20,27 @@ public:
     ShmBuffer& operator=(const ShmBuffer&) = delete;
 
     bool Valid() const { return buffer_ != nullptr; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     wl_buffer* Buffer() const { return buffer_; }
     cairo_surface_t* Surface() const { return surface_.get(); }
     bool Busy() const { return busy_; }
     void HandedOver() { busy_ = true; }
-    // The other buffer's pixels, of the same size, become this one's.
+
+    // Every pixel black, and the memory released.
+    void Blacken();
+    // The drawing that follows may change rows top to bottom (excluded).
+    void Touch(int top, int bottom);
+    // The other buffer's picture, of the same size, becomes this one's.
     void CopyFrom(const ShmBuffer& other);
 
 private:
     static void Released(void* data, wl_buffer*);
 
-    int width_, height_, stride_;
+    int height_, stride_;
     std::size_t size_ = 0;
-    void* pixels_ = nullptr;
+    int file_ = -1;
+    unsigned char* pixels_ = nullptr;
     wl_buffer* buffer_ = nullptr;
     SurfacePtr surface_;
     bool busy_ = false;
+    int touchedTop_ = 0, touchedBottom_ = 0;  // the rows that may be other than black
 };

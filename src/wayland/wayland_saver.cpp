@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "end_signals.h"
+#include "intro_panel_layout.h"
 #include "offline_picture.h"
 #include "opts.h"
 
@@ -101,21 +102,24 @@ void WaylandSaver::Relayout() {
     else ClearScreen();
 }
 
-CairoPageSurface* WaylandSaver::Page() {
-    if (!playing_) return nullptr;
-    cairo_surface_t* target = playing_->DrawingTarget();
-    if (!target) return nullptr;
+template <typename Draw>
+void WaylandSaver::DrawPage(bool keepPicture, int top, int bottom, Draw draw) {
+    if (!playing_ || terminating_) return;
+    cairo_surface_t* target = playing_->DrawingTarget(keepPicture);
+    if (!target) return;
     if (!page_) {
         page_ = std::make_unique<CairoPageSurface>(target, width_, height_, terminating_, face_);
         page_->SetBackColor(clBlack);
+        page_->SetClearer([this] { playing_->Blacken(); });
     } else if (target != pageTarget_) {
         page_->SetTarget(target);
     }
     pageTarget_ = target;
     page_->SetPenColor(penColor_);
     page_->SetBrushColor(brushColor_);
+    draw(*page_);
+    playing_->Touch(top, bottom);
     playing_->Changed();
-    return page_.get();
 }
 
 void WaylandSaver::Run() {
@@ -132,14 +136,15 @@ void WaylandSaver::Run() {
 
 // The panel at the output's scale, so that it has the same size on every output.
 void WaylandSaver::ShowIntro() {
-    CairoPageSurface* page = Page();
-    if (!page) return;
-    page->ClearScreen();
-    cairo_t* context = page->Context();
-    cairo_save(context);
-    cairo_scale(context, playing_->Scale(), playing_->Scale());
-    introPanel_.Draw(context);
-    cairo_restore(context);
+    const int scale = playing_ ? playing_->Scale() : 1;
+    DrawPage(false, 0, (intro_panel::Height + 1) * scale, [this, scale](CairoPageSurface& page) {
+        page.ClearScreen();
+        cairo_t* context = page.Context();
+        cairo_save(context);
+        cairo_scale(context, scale, scale);
+        introPanel_.Draw(context);
+        cairo_restore(context);
+    });
 }
 
 void WaylandSaver::ProcessMessages() {
@@ -191,23 +196,31 @@ void WaylandSaver::Deliver() {
 }
 
 void WaylandSaver::ClearScreen() {
-    if (CairoPageSurface* page = Page()) page->ClearScreen();
+    DrawPage(false, 0, 0, [](CairoPageSurface& page) { page.ClearScreen(); });
 }
 
+// The rows a page may change: its bands, and a line's height on either side
+// for glyphs that reach out of their cells.
 void WaylandSaver::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
                             TColor color, TPageMode mode) {
-    if (CairoPageSurface* page = Page()) page->ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+    const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
+    int top = 0, bottom = 0;
+    if (!layout.bands.empty()) {
+        top = layout.bands.front().top - layout.lineHeight;
+        bottom = layout.bands.back().bottom + layout.lineHeight;
+    }
+    DrawPage(!layout.clearWindow, top, bottom, [&](CairoPageSurface& page) {
+        page.ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+    });
 }
 
 void WaylandSaver::ShowOffline() {
-    CairoPageSurface* page = Page();
-    if (!page) return;
     if (!offlineImage_ || cairo_image_surface_get_width(offlineImage_.get()) != width_ ||
         cairo_image_surface_get_height(offlineImage_.get()) != height_)
         offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
-    page->ShowPicture(offlineImage_.get());
+    DrawPage(false, 0, height_, [this](CairoPageSurface& page) { page.ShowPicture(offlineImage_.get()); });
 }
 
 void WaylandSaver::Ellipse(const Rect& bounds) {
-    if (CairoPageSurface* page = Page()) page->Ellipse(bounds);
+    DrawPage(true, bounds.top - 1, bounds.bottom + 1, [&bounds](CairoPageSurface& page) { page.Ellipse(bounds); });
 }

@@ -56,9 +56,12 @@ private:
     void DropClosedSurfaces();
     void ChoosePlayingSurface();
     void Relayout();
-    // The page surface on the playing output's drawing buffer; null while
-    // there is none to draw on.
-    CairoPageSurface* Page();
+    // Draws with draw(CairoPageSurface&) on the playing output's drawing
+    // buffer, a drawing that builds on the picture or not (see
+    // OutputSurface) and changes rows top to bottom at most; nothing while
+    // there is no buffer to draw on or the saver is ending.
+    template <typename Draw>
+    void DrawPage(bool keepPicture, int top, int bottom, Draw draw);
     void ShowIntro() override;
 
     wl_display* display_;

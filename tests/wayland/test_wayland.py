@@ -22,8 +22,15 @@ SAVER = os.environ["ORVANE_WAYLAND_SAVER"]
 POINTER_CLIENT = os.environ["ORVANE_POINTER_CLIENT"]
 SHOT_BANDS = os.environ["ORVANE_SHOT_BANDS"]
 
-SCREEN = 9  # Terra Nova: three bands of white text, one page after another
-ONLY_SCREEN = ["-modes", "." * (SCREEN - 1) + "X"]
+PAGES = 9  # Terra Nova: three bands of white text, one page after another
+BUILDS_UP = 2  # Emergency Operation Exodus: an analysis that builds up line by line
+
+
+def only(screen):
+    return ["-modes", "." * (screen - 1) + "X"]
+
+
+ONLY_SCREEN = only(PAGES)
 PANEL_FACE = (240, 240, 240)
 PANEL_WIDTH, PANEL_HEIGHT = 233, 49
 
@@ -42,29 +49,31 @@ def shows_intro(picture, scale):
             and picture.at(picture.width // 2, picture.height - 2) == (0, 0, 0))
 
 
-def matching_page(picture):
-    """The page of the screen whose bands on the picture are those the X11
-    hack draws at the picture's size, within the cross-host tolerance."""
+def matching_pages(picture, screen=PAGES):
+    """The pages of the screen whose bands on the picture are those the X11
+    hack draws at the picture's size, within the cross-host tolerance (a
+    picture may show several: a header and the analysis below it)."""
     if picture is None:
-        return None
-    dump = subprocess.run([SHOT_BANDS, picture.path, str(SCREEN)], capture_output=True, text=True,
+        return set()
+    dump = subprocess.run([SHOT_BANDS, picture.path, str(screen)], capture_output=True, text=True,
                           check=True, timeout=60).stdout
     pages = {}
     for line in dump.splitlines():
         host, _, band = line.partition(" ")
-        pages.setdefault(band.split()[1], {"x11": [], "shot": []})[host].append(band)
+        pages.setdefault(int(band.split()[1]), {"x11": [], "shot": []})[host].append(band)
+    matching = set()
     for page, hosts in pages.items():
         x11, shot = parse("\n".join(hosts["x11"])), parse("\n".join(hosts["shot"]))
         _, faults = compare(x11, shot)
         if faults == 0 and any(ink[0] >= 0 for ink in shot.values()):
-            return page
-    return None
+            matching.add(page)
+    return matching
 
 
 class SaverSession:
     """A sway of its own with the saver on it, and the pointer client."""
 
-    def __init__(self, outputs, options=(), pointer_at=None):
+    def __init__(self, outputs, options=(), pointer_at=None, screen=PAGES):
         """pointer_at: where a virtual pointer stands before the saver starts."""
         self.sway = Sway(outputs)
         self.pointer = None
@@ -73,7 +82,7 @@ class SaverSession:
             assert self.pointer.stdout.readline().strip() == "ready"
             self.point("place %d %d" % pointer_at)
         self.errors = tempfile.TemporaryFile(mode="w+")
-        self.saver = self.sway.start(SAVER, *ONLY_SCREEN, *options, stderr=self.errors)
+        self.saver = self.sway.start(SAVER, *only(screen), *options, stderr=self.errors)
 
     def point(self, command):
         self.pointer.stdin.write(command + "\n")
@@ -139,9 +148,9 @@ class OutputsTest(unittest.TestCase):
 
         def page_shown():
             shot["picture"] = sway.shot(playing, "page")
-            return matching_page(shot["picture"])
+            return matching_pages(shot["picture"])
 
-        self.assertTrue(wait_for(page_shown, 20, 0.5), f"no page of screen {SCREEN} that matches the X11 hack's")
+        self.assertTrue(wait_for(page_shown, 20, 0.5), f"no page of screen {PAGES} that matches the X11 hack's")
         self.assertEqual((shot["picture"].width, shot["picture"].height),
                          {1: (1024, 768), 2: (800, 600)}[scale], "not the output's own pixels")
         for name in others:
@@ -156,6 +165,20 @@ class OutputsTest(unittest.TestCase):
 
         session.saver.send_signal(signal.SIGTERM)
         self.assertEqual(session.ended(), 0, session.stderr())
+
+    def test_a_page_that_builds_up_keeps_its_lines(self):
+        """Each buffer that goes out holds what was drawn before it: the
+        analysis's header (pages 1 and 2) stays while its items (pages 3 on)
+        build up below it, one line after another."""
+        session = SaverSession(["1024x768"], screen=BUILDS_UP)
+        try:
+            def header_and_item():
+                pages = matching_pages(session.sway.shot("HEADLESS-1", "page"), BUILDS_UP)
+                return {1, 2} <= pages and max(pages) >= 3
+
+            self.assertTrue(wait_for(header_and_item, 30, 0.3), "no header with an item below it")
+        finally:
+            session.stop()
 
 
 class InputTest(unittest.TestCase):
@@ -222,7 +245,7 @@ class IdleChainTest(unittest.TestCase):
             try:
                 self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 15),
                                 "swayidle did not start the saver")
-                self.assertTrue(wait_for(lambda: matching_page(sway.shot("HEADLESS-1", "page")), 20, 0.5))
+                self.assertTrue(wait_for(lambda: matching_pages(sway.shot("HEADLESS-1", "page")), 20, 0.5))
                 self.assertFalse(os.path.exists(resumed), "the saver made the user active")
                 sway.run("wtype", "-s", "2000", "k")
                 self.assertTrue(wait_for(lambda: os.path.exists(status), 10), "the key did not end the saver")
