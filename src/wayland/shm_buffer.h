@@ -8,9 +8,9 @@
 // handed over with wl_surface.attach. Busy from the commit that hands it
 // over until the compositor releases it; nothing may draw on it meanwhile.
 //
-// Its memory starts black without being written (zero is black), and
-// Blacken gives all of it back to the system: only the rows that the
-// drawing touched since take memory, and only they are copied.
+// Its memory starts black without being written (zero is black), and it
+// keeps track of the rows that the drawing touched since it was last all
+// black: only they take memory, only they are cleared and copied.
 class ShmBuffer {
 public:
     // Empty (Valid() false) when the memory cannot be had.
@@ -25,7 +25,7 @@ public:
     bool Busy() const { return busy_; }
     void HandedOver() { busy_ = true; }
 
-    // Every pixel black, and the memory released.
+    // Every pixel black.
     void Blacken();
     // The drawing that follows may change rows top to bottom (excluded).
     void Touch(int top, int bottom);
@@ -34,6 +34,7 @@ public:
 
 private:
     static void Released(void* data, wl_buffer*);
+    std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * stride_; }
 
     int height_, stride_;
     std::size_t size_ = 0;
