@@ -33,16 +33,19 @@ ShmBuffer::~ShmBuffer() {
     if (file_ >= 0) close(file_);
 }
 
-// Only the touched rows can be other than black. A few rows are cleared in
-// place, which keeps their memory for the next page; most of the picture
-// (the offline picture) goes back to the system.
-void ShmBuffer::Blacken() {
-    if (touchedTop_ >= touchedBottom_) return;
-    cairo_surface_flush(surface_.get());
-    const std::size_t from = RowOffset(touchedTop_), to = RowOffset(touchedBottom_);
-    const bool most = 4 * (touchedBottom_ - touchedTop_) > 3 * height_;
-    if (!most || fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size_)) != 0)
+// Black rows hold no memory: a hole in the file reads as zero, which is black.
+void ShmBuffer::BlackenRows(int top, int bottom) {
+    if (top >= bottom) return;
+    const std::size_t from = RowOffset(top), to = RowOffset(bottom);
+    if (fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                  static_cast<off_t>(to - from)) != 0)
         std::memset(pixels_ + from, 0, to - from);
+}
+
+// Only the touched rows can be other than black.
+void ShmBuffer::Blacken() {
+    cairo_surface_flush(surface_.get());
+    BlackenRows(touchedTop_, touchedBottom_);
     cairo_surface_mark_dirty(surface_.get());
     touchedTop_ = touchedBottom_ = 0;
 }
@@ -60,21 +63,17 @@ void ShmBuffer::Touch(int top, int bottom) {
     }
 }
 
-// Rows touched here but not there turn black; the rows touched there are
-// copied. Nothing is given back to the system: the rows are drawn again soon.
+// Rows touched here but not there turn black; the rows touched there are copied.
 void ShmBuffer::CopyFrom(const ShmBuffer& other) {
     if (other.size_ != size_ || !pixels_ || !other.pixels_) return;
     cairo_surface_flush(surface_.get());
     cairo_surface_flush(other.surface_.get());
     const int top = other.touchedTop_, bottom = other.touchedBottom_;
-    auto blackenRows = [this](int from, int to) {
-        if (from < to) std::memset(pixels_ + RowOffset(from), 0, RowOffset(to) - RowOffset(from));
-    };
     if (top >= bottom) {
-        blackenRows(touchedTop_, touchedBottom_);
+        BlackenRows(touchedTop_, touchedBottom_);
     } else {
-        blackenRows(touchedTop_, std::min(touchedBottom_, top));
-        blackenRows(std::max(touchedTop_, bottom), touchedBottom_);
+        BlackenRows(touchedTop_, std::min(touchedBottom_, top));
+        BlackenRows(std::max(touchedTop_, bottom), touchedBottom_);
         std::memcpy(pixels_ + RowOffset(top), other.pixels_ + RowOffset(top), RowOffset(bottom) - RowOffset(top));
     }
     cairo_surface_mark_dirty(surface_.get());

@@ -10,7 +10,8 @@
 //
 // Its memory starts black without being written (zero is black), and it
 // keeps track of the rows that the drawing touched since it was last all
-// black: only they take memory, only they are cleared and copied.
+// black: only they take memory, only they are copied, and clearing them
+// gives their memory back.
 class ShmBuffer {
 public:
     // Empty (Valid() false) when the memory cannot be had.
@@ -35,6 +36,7 @@ public:
 private:
     static void Released(void* data, wl_buffer*);
     std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * stride_; }
+    void BlackenRows(int top, int bottom);
 
     int height_, stride_;
     std::size_t size_ = 0;
