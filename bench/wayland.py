@@ -131,6 +131,7 @@ def main():
     script_count = os.path.join(build, "bench", "orvane_x11_script_count")
     print("orvane-kestrune-wayland on a headless sway, one output of 1024 x 768")
     sway = Sway(["1024x768"])
+    saver = sway.reachable(saver)
     try:
         for measure in (lambda: processor_share(sway, saver), lambda: memory(sway, saver, minutes),
                         lambda: wakeups(sway, saver, script_count), lambda: first_picture(sway, saver)):

@@ -81,6 +81,19 @@ class Sway:
             self.stop()
             raise
 
+    def reachable(self, program):
+        """The program, or as root a copy of it that the session's user may
+        run: the build tree may lie in a folder that user cannot enter."""
+        if os.geteuid() != 0:
+            return program
+        folder = os.path.join(self.folder, "bin")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        copy = os.path.join(folder, os.path.basename(program))
+        if not os.path.exists(copy):
+            shutil.copy(program, copy)
+            os.chmod(copy, 0o755)
+        return copy
+
     def _ipc_socket(self):
         for name in os.listdir(self.runtime):
             if name.startswith("sway-ipc.") and os.path.exists(os.path.join(self.runtime, "wayland-1")):

@@ -78,11 +78,12 @@ class SaverSession:
         self.sway = Sway(outputs)
         self.pointer = None
         if pointer_at:
-            self.pointer = self.sway.start(POINTER_CLIENT, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+            self.pointer = self.sway.start(self.sway.reachable(POINTER_CLIENT), stdin=subprocess.PIPE,
+                                           stdout=subprocess.PIPE, text=True)
             assert self.pointer.stdout.readline().strip() == "ready"
             self.point("place %d %d" % pointer_at)
         self.errors = tempfile.TemporaryFile(mode="w+")
-        self.saver = self.sway.start(SAVER, *only(screen), *options, stderr=self.errors)
+        self.saver = self.sway.start(self.sway.reachable(SAVER), *only(screen), *options, stderr=self.errors)
 
     def point(self, command):
         self.pointer.stdin.write(command + "\n")
@@ -240,7 +241,8 @@ class IdleChainTest(unittest.TestCase):
         try:
             status = os.path.join(sway.folder, "saver-status")
             resumed = os.path.join(sway.folder, "resumed")
-            idle = sway.start("swayidle", "timeout", "2", f"{SAVER} {' '.join(ONLY_SCREEN)}; echo $? > {status}",
+            saver = sway.reachable(SAVER)
+            idle = sway.start("swayidle", "timeout", "2", f"{saver} {' '.join(ONLY_SCREEN)}; echo $? > {status}",
                               "resume", f"touch {resumed}", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 15),
