@@ -119,24 +119,26 @@ class OutputsTest(unittest.TestCase):
     while the saver plays is covered at once."""
 
     ROWS = [
-        # label, outputs (HEADLESS-1 first), options, playing output and its scale, output added while playing
-        ("one output", ["1024x768"], [], ("HEADLESS-1", 1), None),
-        ("two outputs, the second at scale 2", ["1024x768", "800x600 scale 2"], [], ("HEADLESS-1", 1), None),
+        # label, outputs (HEADLESS-1 first), options, playing output and its scale,
+        # output added while playing, new mode of the playing output while playing
+        ("one output", ["1024x768"], [], ("HEADLESS-1", 1), None, None),
+        ("two outputs, the second at scale 2", ["1024x768", "800x600 scale 2"], [], ("HEADLESS-1", 1), None, None),
         ("the output at scale 2 named", ["1024x768", "800x600 scale 2"], ["--output", "HEADLESS-2"],
-         ("HEADLESS-2", 2), None),
-        ("an output added while playing", ["1024x768"], [], ("HEADLESS-1", 1), "800x600 scale 2"),
+         ("HEADLESS-2", 2), None, None),
+        ("an output added while playing", ["1024x768"], [], ("HEADLESS-1", 1), "800x600 scale 2", None),
+        ("the playing output's mode changed while playing", ["1024x768"], [], ("HEADLESS-1", 1), None, "800x600"),
     ]
 
     def test_rows(self):
-        for label, outputs, options, (playing, scale), added in self.ROWS:
+        for label, outputs, options, (playing, scale), added, new_mode in self.ROWS:
             with self.subTest(label):
                 session = SaverSession(outputs, options)
                 try:
-                    self.check_row(session, len(outputs), options, playing, scale, added)
+                    self.check_row(session, len(outputs), options, playing, scale, added, new_mode)
                 finally:
                     session.stop()
 
-    def check_row(self, session, count, options, playing, scale, added):
+    def check_row(self, session, count, options, playing, scale, added, new_mode):
         sway = session.sway
         names = [f"HEADLESS-{n}" for n in range(1, count + 1)]
         others = [name for name in names if name != playing]
@@ -163,6 +165,13 @@ class OutputsTest(unittest.TestCase):
             self.assertTrue(wait_for(lambda: (lambda p: p and p.width == 800 and p.all_black())(
                 sway.shot(new, "added")), 10), f"{new} is not covered in black")
             self.assertTrue(wait_for(page_shown, 20, 0.5), f"the pages did not go on on {playing}")
+
+        if new_mode:
+            # The next configure lays the pages out at the new size.
+            sway.swaymsg(f"output {playing} mode {new_mode}")
+            size = tuple(map(int, new_mode.split("x")))
+            self.assertTrue(wait_for(lambda: page_shown() and (shot["picture"].width, shot["picture"].height) == size,
+                                     20, 0.5), f"no page laid out at {new_mode}")
 
         session.saver.send_signal(signal.SIGTERM)
         self.assertEqual(session.ended(), 0, session.stderr())
