@@ -16,6 +16,8 @@
 # Goals: at most 0.2 % of one core, a page within 1.10x, at most 12 MB,
 # wake-ups at most 1.1 x the script's picture changes + 1 per second.
 # bench/wakeups-wine.sh measures (d) for the Windows saver under Wine.
+# Then bench/wayland.py measures (a), (c), (d) and (e) for the Wayland host,
+# orvane-kestrune-wayland, on a headless sway.
 # Usage: bench/x11.sh [N]   (minutes for (c), default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +27,7 @@ scripts/install-deps.sh
 echo "Building the x11 hack and the page benchmark..."
 cmake --preset x11 >/dev/null
 cmake --build --preset x11 -j2 --target orvane-kestrune orvane_x11_page_bench orvane_x11_script_count \
-    orvane_x11_first_picture >/dev/null
+    orvane_x11_first_picture orvane-kestrune-wayland >/dev/null
 hack="$PWD/build/x11/orvane-kestrune"
 page_bench="$PWD/build/x11/bench/orvane_x11_page_bench"
 script_count="$PWD/build/x11/bench/orvane_x11_script_count"
@@ -137,3 +139,7 @@ median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[in
 echo "  orvane-kestrune (intro panel): median $(echo $hack_times | median) ms of:$hack_times"
 echo "  deco (XScreenSaver):           median $(echo $deco_times | median) ms of:$deco_times"
 echo "  load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo
+echo "The Wayland host"
+python3 bench/wayland.py "$PWD/build/x11" "$minutes"

@@ -7,7 +7,7 @@ add_executable(orvane_readme_pictures
 set_target_properties(orvane_readme_pictures PROPERTIES OUTPUT_NAME readme_pictures
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/pictures)
 target_compile_options(orvane_readme_pictures PRIVATE ${ORVANE_WARNINGS})
-target_link_libraries(orvane_readme_pictures PRIVATE orvane_x11_host)
+target_link_libraries(orvane_readme_pictures PRIVATE orvane_cairo)
 
 set(ORVANE_FRESH_PICTURES ${PROJECT_BINARY_DIR}/pictures/fresh)
 add_test(NAME x11_readme_pictures

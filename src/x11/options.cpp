@@ -1,10 +1,8 @@
 #include "options.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <set>
 
-#include "opts.h"
+#include "settings_options.h"
 
 const char* const Usage =
     "usage: orvane-kestrune [-display NAME] [-root | -window | -window-id ID] [-geometry WxH]\n"
@@ -20,25 +18,6 @@ namespace {
 // the window's own visual and colours, shows no frame rate and plays no pair.
 const std::set<std::string> IgnoredFlags = {"-install", "-noinstall", "-mono", "-fps", "-no-fps", "-pair"};
 const std::set<std::string> IgnoredWithValue = {"-visual"};
-
-// The texts that the settings keys take, by option name.
-const std::map<std::string, std::string> SettingOptions = {
-    {"-modes", "Modes"}, {"-location", "Location"}, {"-rank", "Rank"}, {"-name", "Name"}, {"-security", "Security"},
-};
-
-std::string OneDash(const std::string& argument) {
-    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0) return argument.substr(1);
-    return argument;
-}
-
-std::optional<long> ParseInteger(const std::string& text, int base) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, base);
-    if (errno != 0 || *end != '\0' || value < 0) return std::nullopt;
-    return value;
-}
 
 std::optional<std::pair<int, int>> ParseGeometry(const std::string& text) {
     const std::size_t x = text.find_first_of("xX");
@@ -75,7 +54,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (IgnoredFlags.count(name) > 0) continue;
         const bool takesValue = name == "-display" || name == "-window-id" || name == "-geometry" ||
-                                name == "-skip" || IgnoredWithValue.count(name) > 0 || SettingOptions.count(name) > 0;
+                                IgnoredWithValue.count(name) > 0 || IsSettingsOption(name);
         if (!takesValue) return Failure("unknown option \"" + arguments[i] + "\"");
         if (i + 1 >= arguments.size()) return Failure("option \"" + arguments[i] + "\" needs a value");
         const std::string& value = arguments[++i];
@@ -93,13 +72,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!size) return Failure("\"" + value + "\" is not a geometry WxH");
             options.width = size->first;
             options.height = size->second;
-        } else if (name == "-skip") {
-            const std::optional<long> screen = ParseInteger(value, 10);
-            if (!screen || *screen < 1 || *screen > ScreenCount)
-                return Failure("\"" + value + "\" is not a screen number from 1 to 13");
-            options.skipped.push_back(static_cast<int>(*screen));
         } else {
-            options.settings[SettingOptions.at(name)] = value;
+            const std::string refused = TakeSettingsOption(name, value, options.settings, options.skipped);
+            if (!refused.empty()) return Failure(refused);
         }
     }
     return {options, ""};

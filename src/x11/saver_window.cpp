@@ -6,23 +6,14 @@
 #include <poll.h>
 
 #include <cstdio>
-#include <ctime>
 
 #include "end_signals.h"
 #include "offline_picture.h"
 #include "opts.h"
-#include "saver_start.h"
-#include "screens/scheduler.h"
 
 SaverWindow* MainForm = nullptr;
 
 namespace {
-
-std::int64_t UnixMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
-}
 
 bool IsEndKey(XKeyEvent key) {
     char text[8] = {};
@@ -43,9 +34,9 @@ GC MakeCopyGc(Display* display, Drawable drawable) {
 }  // namespace
 
 SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals)
-    : display_(display),
+    : WaitingHost(settings),
+      display_(display),
       window_(window),
-      settings_(settings),
       signals_(signals),
       width_(window.width),
       height_(window.height),
@@ -55,7 +46,6 @@ SaverWindow::SaverWindow(Display* display, const TargetWindow& window, const TOp
       target_(cairo_xlib_surface_create(display, pixmap_, window.visual, window.width, window.height)),
       surface_(std::make_unique<CairoPageSurface>(target_.get(), width_, height_, terminating_, face_)),
       offlineImage_(PrepareOfflineImage(width_, height_, settings.Location, face_)) {
-    random_.seed(ScreenOrderSeed(UnixMilliseconds()));
     surface_->SetBackColor(clBlack);
 }
 
@@ -68,18 +58,7 @@ SaverWindow::~SaverWindow() {
     XSync(display_, False);
 }
 
-void SaverWindow::Run() {
-    ShowIntro();
-    WaitUntil(Clock::now() + std::chrono::milliseconds(IntroMilliseconds));
-    introShown_ = false;
-    if (terminating_) return;
-    ClearScreen();  // the panel goes
-    PlayScreens(*this, random_);
-    Flush();
-}
-
 void SaverWindow::ShowIntro() {
-    introShown_ = true;
     Drew();
     surface_->ClearScreen();
     aboutPanel_.Draw(surface_->Context());
@@ -98,24 +77,12 @@ void SaverWindow::XErrorOccurred(const XErrorEvent& error) {
     EndSaver();
 }
 
-void SaverWindow::Pause(std::uint16_t milliseconds) {
-    if (terminating_) return;
-    WaitUntil(Clock::now() + std::chrono::milliseconds(milliseconds));
-}
-
-void SaverWindow::WaitUntil(Clock::time_point deadline) {
-    for (;;) {
-        ProcessMessages();
-        Flush();
-        if (terminating_) return;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return;
-        // Events that Xlib read while the flush waited to write are in its
-        // queue, not on the socket: poll would not see them.
-        if (XEventsQueued(display_, QueuedAlready) > 0) continue;
-        pollfd waitFor[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
-        poll(waitFor, signals_ >= 0 ? 2 : 1, static_cast<int>(left.count()));
-    }
+void SaverWindow::WaitForEvents(int milliseconds) {
+    // Events that Xlib read while the flush waited to write are in its
+    // queue, not on the socket: poll would not see them.
+    if (XEventsQueued(display_, QueuedAlready) > 0) return;
+    pollfd waitFor[2] = {{ConnectionNumber(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
+    poll(waitFor, signals_ >= 0 ? 2 : 1, milliseconds);
 }
 
 void SaverWindow::ProcessMessages() {
@@ -202,11 +169,4 @@ void SaverWindow::Ellipse(const Rect& bounds) {
     if (windowGone_) return;
     surface_->Ellipse(bounds);
     Drew();
-}
-
-ClockTime SaverWindow::LocalTime() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return ClockTime{local.tm_hour, local.tm_min};
 }

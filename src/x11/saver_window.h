@@ -1,13 +1,11 @@
 #pragma once
 #include <X11/Xlib.h>
 
-#include <chrono>
-#include <random>
 
 #include "arial_face.h"
 #include "cairo_page_surface.h"
 #include "intro_panel.h"
-#include "screen_host.h"
+#include "waiting_host.h"
 #include "x_window.h"
 
 class TOptions;
@@ -20,14 +18,14 @@ class TOptions;
 // busy loop, and never while Xlib holds an event in its queue. The screens
 // draw on a pixmap of the window's size, which goes to the window before
 // every wait and again wherever the window is exposed.
-class SaverWindow : public ScreenHost {
+class SaverWindow : public WaitingHost {
 public:
     SaverWindow(Display* display, const TargetWindow& window, const TOptions& settings, int signals);
     ~SaverWindow() override;
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
 
-    void Run();
+    void Run() { PlayIntroThenScreens(); }
     // What the X error handler reports: a failed request on this window, its
     // pixmap or its GC ends the saver; any other is logged and passed over.
     void XErrorOccurred(const XErrorEvent& error);
@@ -35,9 +33,6 @@ public:
     // ScreenHost
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    bool Terminating() const override { return terminating_; }
-    const TOptions& Settings() const override { return settings_; }
-    void Pause(std::uint16_t milliseconds) override;
     void ProcessMessages() override;
     void ClearScreen() override;
     void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
@@ -46,29 +41,23 @@ public:
     void SetPenColor(TColor color) override { surface_->SetPenColor(color); }
     void SetBrushColor(TColor color) override { surface_->SetBrushColor(color); }
     void Ellipse(const Rect& bounds) override;
-    ClockTime LocalTime() const override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    void WaitUntil(Clock::time_point deadline);
+    void Deliver() override { Flush(); }
+    void WaitForEvents(int milliseconds) override;
     void HandleEvent(const XEvent& event);
     void Resized(int width, int height);
-    void ShowIntro();
+    void ShowIntro() override;
     void Flush();
     void CopyToWindow(int left, int top, int width, int height);
     void Drew() { drawn_ = true; }
-    void EndSaver() { terminating_ = true; }
 
     Display* display_;
     TargetWindow window_;
-    const TOptions& settings_;
     int signals_;
     int width_;
     int height_;
-    bool terminating_ = false;
     bool windowGone_ = false;
-    bool introShown_ = false;
     bool drawn_ = false;  // since the last copy to the window
     Pixmap pixmap_ = 0;
     GC copyGc_ = nullptr;
@@ -77,7 +66,6 @@ private:
     SurfacePtr target_;
     std::unique_ptr<CairoPageSurface> surface_;
     SurfacePtr offlineImage_;
-    std::mt19937 random_;
 };
 
 // The saver running in this process, for the X error handler.

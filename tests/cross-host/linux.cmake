@@ -11,7 +11,7 @@ set_target_properties(orvane_render_pages_cairo PROPERTIES OUTPUT_NAME render_pa
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/cross-host)
 target_include_directories(orvane_render_pages_cairo PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR}/tests/unit)
 target_compile_options(orvane_render_pages_cairo PRIVATE ${ORVANE_WARNINGS})
-target_link_libraries(orvane_render_pages_cairo PRIVATE orvane_x11_host)
+target_link_libraries(orvane_render_pages_cairo PRIVATE orvane_cairo)
 
 set(ORVANE_CROSS_HOST_WINDOWS_BUILDS ${PROJECT_SOURCE_DIR}/build/win32 ${PROJECT_SOURCE_DIR}/build/win64
     CACHE STRING "Windows build trees (win32, win64 presets) whose GDI page dump the comparison runs")

@@ -25,6 +25,7 @@ VERSION = os.environ["ORVANE_VERSION"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
 PACKAGE = "orvane-kestrune"
 HACK = "/usr/libexec/xscreensaver/orvane-kestrune"
+WAYLAND_SAVER = "/usr/bin/orvane-kestrune-wayland"
 
 # Debian's files that the package holds besides what `cmake --install` installs.
 DEBIAN_FILES = {
@@ -99,7 +100,7 @@ class PackageTest(unittest.TestCase):
     def test_depends_on_the_libraries_it_links_and_the_font(self):
         depends = {re.split(r"[ (]", item.strip())[0] for item in self.field("Depends").split(",")}
         self.assertLessEqual({"libc6", "libcairo2", "libx11-6", "libfontconfig1", "libstdc++6",
-                              "fonts-liberation2"}, depends)
+                              "libwayland-client0", "fonts-liberation2"}, depends)
 
     def test_holds_what_cmake_install_installs_and_debians_files(self):
         with tempfile.TemporaryDirectory() as root:
@@ -107,7 +108,7 @@ class PackageTest(unittest.TestCase):
             installed = set()
             for folder, _, files in os.walk(root):
                 installed |= {"/" + os.path.relpath(os.path.join(folder, f), root) for f in files}
-        self.assertIn(HACK, installed)
+        self.assertLessEqual({HACK, WAYLAND_SAVER, "/usr/share/man/man6/orvane-kestrune-wayland.6.gz"}, installed)
         self.assertEqual(package_files(DEB), installed | DEBIAN_FILES)
 
     def test_the_manual_page_and_changelog_are_compressed(self):
@@ -133,8 +134,12 @@ class PackageTest(unittest.TestCase):
         permission = "Permission is hereby granted" + licence.split("Permission is hereby granted", 1)[1]
         self.assertIn(words(permission), words(text))
 
-    def test_the_program_is_hardened_and_stripped(self):
-        program = os.path.join(self.unpacked, HACK.lstrip("/"))
+    def test_the_programs_are_hardened_and_stripped(self):
+        for path in (HACK, WAYLAND_SAVER):
+            with self.subTest(path):
+                self.check_hardened_and_stripped(os.path.join(self.unpacked, path.lstrip("/")))
+
+    def check_hardened_and_stripped(self, program):
         self.assertIn("DYN (Position-Independent Executable file)", run("readelf", "-h", program))
         self.assertRegex(run("readelf", "-d", program), r"FLAGS_1\)\s+Flags: NOW PIE")
         self.assertIn("GNU_RELRO", run("readelf", "-lW", program))

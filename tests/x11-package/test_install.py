@@ -11,11 +11,15 @@ import unittest
 BUILD = os.environ["ORVANE_BUILD_DIR"]
 MAN_SOURCE = os.environ["ORVANE_MAN_SOURCE"]
 PROGRAM = os.environ["ORVANE_PROGRAM"]
+WAYLAND_MAN_SOURCE = os.environ["ORVANE_WAYLAND_MAN_SOURCE"]
+WAYLAND_PROGRAM = os.environ["ORVANE_WAYLAND_PROGRAM"]
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 THEME_ICONS = [f"share/icons/hicolor/{n}x{n}/apps/orvane-kestrune.png" for n in ICON_SIZES]
 INSTALLED = {
     "libexec/xscreensaver/orvane-kestrune": True,  # executable?
+    "bin/orvane-kestrune-wayland": True,
+    "share/man/man6/orvane-kestrune-wayland.6.gz": False,
     "share/xscreensaver/config/orvane-kestrune.xml": False,
     "share/man/man6/orvane-kestrune.6.gz": False,
     "share/orvane-kestrune/add-to-xscreensaver": True,
@@ -26,6 +30,9 @@ INSTALLED = {
 
 OPTIONS = ["root", "window-id", "window", "geometry", "modes", "skip", "location", "rank", "name", "security",
            "display", "visual", "install", "noinstall", "mono", "fps", "no-fps", "pair"]
+WAYLAND_OPTIONS = ["output", "modes", "skip", "location", "rank", "name", "security"]
+# Each manual page, its program and the program's options.
+MAN_PAGES = [(MAN_SOURCE, PROGRAM, OPTIONS), (WAYLAND_MAN_SOURCE, WAYLAND_PROGRAM, WAYLAND_OPTIONS)]
 
 
 def run(*command, **kwargs):
@@ -79,22 +86,26 @@ class DebianPackageTest(unittest.TestCase):
 
 class ManPageTest(unittest.TestCase):
     def test_renders_without_warnings(self):
-        result = subprocess.run(["groff", "-man", "-ww", "-z", MAN_SOURCE], capture_output=True, text=True)
-        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        for source, _, _ in MAN_PAGES:
+            with self.subTest(source):
+                result = subprocess.run(["groff", "-man", "-ww", "-z", source], capture_output=True, text=True)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
 
     def test_documents_every_option(self):
-        with open(MAN_SOURCE) as file:
-            text = file.read()
-        documented = set(re.findall(r"^\.BI? \\-([a-z\\-]+)", text, re.M))
-        self.assertEqual({o.replace("\\-", "-") for o in documented}, set(OPTIONS))
+        for source, _, options in MAN_PAGES:
+            with self.subTest(source), open(source) as file:
+                documented = set(re.findall(r"^\.BI? \\-([a-z\\-]+)", file.read(), re.M))
+                self.assertEqual({o.replace("\\-", "-") for o in documented}, set(options))
 
     def test_documents_every_option_of_the_programs_usage(self):
-        usage = subprocess.run([PROGRAM, "-no-such-option"], capture_output=True, text=True,
-                               env={"PATH": os.environ.get("PATH", "")}, timeout=10)
-        self.assertEqual(usage.returncode, 2)
-        in_usage = set(re.findall(r"(?<![\w-])--?([a-z][a-z-]*)", usage.stderr)) - {"no-such-option"}
-        self.assertTrue(in_usage, usage.stderr)
-        self.assertLessEqual(in_usage, set(OPTIONS))
+        for _, program, options in MAN_PAGES:
+            with self.subTest(program):
+                usage = subprocess.run([program, "-no-such-option"], capture_output=True, text=True,
+                                       env={"PATH": os.environ.get("PATH", "")}, timeout=10)
+                self.assertEqual(usage.returncode, 2)
+                in_usage = set(re.findall(r"(?<![\w-])--?([a-z][a-z-]*)", usage.stderr)) - {"no-such-option"}
+                self.assertTrue(in_usage, usage.stderr)
+                self.assertLessEqual(in_usage, set(options))
 
 
 if __name__ == "__main__":

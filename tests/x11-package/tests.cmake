@@ -8,6 +8,8 @@ set(ORVANE_X11_PACKAGE_ENVIRONMENT
     ORVANE_MAN_SOURCE=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/orvane-kestrune.6
     ORVANE_ADD_SCRIPT=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/add-to-xscreensaver.sh
     ORVANE_PROGRAM=$<TARGET_FILE:orvane-kestrune>
+    ORVANE_WAYLAND_MAN_SOURCE=${PROJECT_SOURCE_DIR}/src/wayland/package/orvane-kestrune-wayland.6
+    ORVANE_WAYLAND_PROGRAM=$<TARGET_FILE:orvane-kestrune-wayland>
     ORVANE_DESKTOP_ENTRY=$<TARGET_PROPERTY:orvane_package_files,ORVANE_PACKAGE_DIR>/orvane-kestrune.desktop
     ORVANE_THEME_ICONS=$<TARGET_PROPERTY:orvane_package_files,ORVANE_THEME_ICONS>
     ORVANE_ICON_SCRIPT=$<TARGET_PROPERTY:orvane_package_files,ORVANE_ICON_MAKER>
@@ -31,7 +33,7 @@ set_tests_properties(x11_package.mate PROPERTIES RESOURCE_LOCK orvane_system_hac
 find_package(GTest REQUIRED)
 include(GoogleTest)
 add_executable(orvane_panel_icon_test ${ORVANE_X11_PACKAGE_TESTS}/panel_icon_test.cpp)
-target_link_libraries(orvane_panel_icon_test PRIVATE orvane_x11_host GTest::gtest GTest::gtest_main)
+target_link_libraries(orvane_panel_icon_test PRIVATE orvane_cairo GTest::gtest GTest::gtest_main)
 target_compile_options(orvane_panel_icon_test PRIVATE ${ORVANE_WARNINGS})
 target_compile_definitions(orvane_panel_icon_test PRIVATE ORVANE_THEME_ICONS="$<TARGET_PROPERTY:orvane_package_files,ORVANE_THEME_ICONS>")
 add_dependencies(orvane_panel_icon_test orvane_package_files)

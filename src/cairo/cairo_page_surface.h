@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "arial_face.h"
 #include "cairo_handles.h"
 #include "page.h"
@@ -18,7 +20,13 @@ public:
         width_ = width;
         height_ = height;
     }
+    // Draws on another surface from now on (the next buffer of a window
+    // drawn double-buffered), with the same colours.
+    void SetTarget(cairo_surface_t* target) { context_.reset(cairo_create(target)); }
     cairo_t* Context() const { return context_.get(); }
+    // How the whole surface turns the back colour: a fill, unless the host
+    // has a cheaper way (a buffer that reads black once it is released).
+    void SetClearer(std::function<void()> clearer) { clearer_ = std::move(clearer); }
 
     void ClearScreen();
     void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
@@ -44,4 +52,5 @@ private:
     TColor backColor_ = clBlack;
     TColor penColor_ = clBlack;
     TColor brushColor_ = clWhite;
+    std::function<void()> clearer_;
 };

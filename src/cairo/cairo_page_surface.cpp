@@ -14,7 +14,8 @@ void CairoPageSurface::Fill(const Rect& area, TColor color) { FillArea(context_.
 
 void CairoPageSurface::ClearScreen() {
     if (terminating_) return;
-    Fill(Rect{0, 0, width_, height_}, backColor_);
+    if (clearer_) clearer_();
+    else Fill(Rect{0, 0, width_, height_}, backColor_);
 }
 
 void CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,

@@ -1,0 +1,99 @@
+#include "output_surface.h"
+
+namespace {
+
+constexpr std::uint32_t AllEdges = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                                   ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
+
+}  // namespace
+
+OutputSurface::OutputSurface(WaylandGlobals& globals, Output& output)
+    : globals_(globals),
+      output_(output),
+      surface_(wl_compositor_create_surface(globals.compositor)),
+      layerSurface_(zwlr_layer_shell_v1_get_layer_surface(globals.layerShell, surface_, output.output,
+                                                          ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, "screensaver")) {
+    static const zwlr_layer_surface_v1_listener listener = {&OutputSurface::Configure, &OutputSurface::Close};
+    zwlr_layer_surface_v1_add_listener(layerSurface_, &listener, this);
+    zwlr_layer_surface_v1_set_anchor(layerSurface_, AllEdges);
+    zwlr_layer_surface_v1_set_exclusive_zone(layerSurface_, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(layerSurface_,
+                                                     ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
+    wl_surface_commit(surface_);
+}
+
+OutputSurface::~OutputSurface() {
+    if (frame_) wl_callback_destroy(frame_);
+    zwlr_layer_surface_v1_destroy(layerSurface_);
+    wl_surface_destroy(surface_);
+}
+
+void OutputSurface::Configure(void* data, zwlr_layer_surface_v1* layerSurface, std::uint32_t serial,
+                              std::uint32_t width, std::uint32_t height) {
+    auto& self = *static_cast<OutputSurface*>(data);
+    zwlr_layer_surface_v1_ack_configure(layerSurface, serial);
+    self.width_ = static_cast<int>(width);
+    self.height_ = static_cast<int>(height);
+    self.Resize();
+    // Every configure is answered by a commit, even at an unchanged size.
+    self.changed_ = true;
+}
+
+void OutputSurface::Close(void* data, zwlr_layer_surface_v1*) { static_cast<OutputSurface*>(data)->closed_ = true; }
+
+void OutputSurface::Resize() {
+    if (width_ <= 0 || height_ <= 0) return;
+    const int scale = output_.scale;
+    const int pixelWidth = width_ * scale, pixelHeight = height_ * scale;
+    if (scale == scale_ && pixelWidth == pixelWidth_ && pixelHeight == pixelHeight_) return;
+    scale_ = scale;
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    back_ = front_ = nullptr;
+    buffers_.clear();
+    changed_ = true;
+    if (resized) resized();
+}
+
+ShmBuffer* OutputSurface::FreeBuffer() {
+    for (auto& buffer : buffers_)
+        if (!buffer->Busy() && buffer.get() != front_) return buffer.get();
+    auto buffer = std::make_unique<ShmBuffer>(globals_.shm, pixelWidth_, pixelHeight_);
+    if (!buffer->Valid()) return nullptr;
+    buffers_.push_back(std::move(buffer));
+    return buffers_.back().get();
+}
+
+cairo_surface_t* OutputSurface::DrawingTarget(bool keepPicture) {
+    if (!Configured() || closed_) return nullptr;
+    if (!back_) {
+        back_ = FreeBuffer();
+        if (!back_) return nullptr;
+        backHoldsPicture_ = false;
+    }
+    if (keepPicture && !backHoldsPicture_ && front_) back_->CopyFrom(*front_);
+    backHoldsPicture_ = true;
+    return back_->Surface();
+}
+
+void OutputSurface::PresentIfDue() {
+    if (!changed_ || frame_ || closed_ || !DrawingTarget(true)) return;
+    cairo_surface_flush(back_->Surface());
+    wl_surface_set_buffer_scale(surface_, scale_);
+    wl_surface_attach(surface_, back_->Buffer(), 0, 0);
+    wl_surface_damage_buffer(surface_, 0, 0, pixelWidth_, pixelHeight_);
+    frame_ = wl_surface_frame(surface_);
+    static const wl_callback_listener listener = {&OutputSurface::FrameDone};
+    wl_callback_add_listener(frame_, &listener, this);
+    wl_surface_commit(surface_);
+    back_->HandedOver();
+    front_ = back_;
+    back_ = nullptr;
+    changed_ = false;
+}
+
+void OutputSurface::FrameDone(void* data, wl_callback* callback, std::uint32_t) {
+    auto& self = *static_cast<OutputSurface*>(data);
+    wl_callback_destroy(callback);
+    self.frame_ = nullptr;
+}

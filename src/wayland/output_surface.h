@@ -1,0 +1,75 @@
+#pragma once
+#include <wayland-client.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "shm_buffer.h"
+#include "wayland_globals.h"
+
+// The saver's cover of one output: a layer-shell surface on the overlay
+// layer, anchored to every edge, that no exclusive zone moves and that takes
+// the keyboard. Its pixels are the output's (the configured size times the
+// output's scale). Drawing goes to a buffer the compositor does not hold; a
+// change goes out on the next frame callback, and a drawing that builds on
+// the picture starts on a copy of what went out, so that pages that build
+// up line by line go on.
+class OutputSurface {
+public:
+    OutputSurface(WaylandGlobals& globals, Output& output);
+    ~OutputSurface();
+    OutputSurface(const OutputSurface&) = delete;
+    OutputSurface& operator=(const OutputSurface&) = delete;
+
+    Output& Of() const { return output_; }
+    wl_surface* Surface() const { return surface_; }
+    bool Configured() const { return pixelWidth_ > 0; }
+    bool Closed() const { return closed_; }
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    int Scale() const { return scale_; }
+
+    // Where the next drawing goes; null before the first configure or
+    // without memory. The target changes after every PresentIfDue. With
+    // keepPicture the drawing builds on the picture so far; without, it
+    // clears or covers all of it first, so nothing of it is copied.
+    cairo_surface_t* DrawingTarget(bool keepPicture);
+    // The next drawing may change rows top to bottom (excluded); only they
+    // are copied to the next buffer.
+    void Touch(int top, int bottom) { back_->Touch(top, bottom); }
+    // The drawing buffer all black.
+    void Blacken() { back_->Blacken(); }
+    void Changed() { changed_ = true; }
+    // Hands the drawing to the compositor when it changed and the last frame
+    // has been shown.
+    void PresentIfDue();
+    // The output's scale changed: the pixels follow.
+    void ScaleChanged() { Resize(); }
+
+    // Runs when the pixel size changes; the drawing must start again.
+    std::function<void()> resized;
+
+private:
+    static void Configure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
+                          std::uint32_t height);
+    static void Close(void* data, zwlr_layer_surface_v1*);
+    static void FrameDone(void* data, wl_callback*, std::uint32_t);
+    void Resize();
+    ShmBuffer* FreeBuffer();
+
+    WaylandGlobals& globals_;
+    Output& output_;
+    wl_surface* surface_;
+    zwlr_layer_surface_v1* layerSurface_;
+    wl_callback* frame_ = nullptr;
+    int width_ = 0, height_ = 0;  // in the surface's coordinates
+    int scale_ = 1;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    bool closed_ = false;
+    bool changed_ = false;
+    std::vector<std::unique_ptr<ShmBuffer>> buffers_;
+    ShmBuffer* back_ = nullptr;   // drawn on, not held by the compositor
+    ShmBuffer* front_ = nullptr;  // the last one handed over
+    bool backHoldsPicture_ = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <wayland-client.h>
+
+#include "cairo_handles.h"
+
+// One picture in shared memory that the compositor shows: opaque 32-bit
+// pixels (WL_SHM_FORMAT_XRGB8888, cairo's RGB24), drawn with cairo and
+// handed over with wl_surface.attach. Busy from the commit that hands it
+// over until the compositor releases it; nothing may draw on it meanwhile.
+//
+// Its memory starts black without being written (zero is black), and it
+// keeps track of the rows that the drawing touched since it was last all
+// black: only they take memory, only they are copied, and clearing them
+// gives their memory back.
+class ShmBuffer {
+public:
+    // Empty (Valid() false) when the memory cannot be had.
+    ShmBuffer(wl_shm* shm, int width, int height);
+    ~ShmBuffer();
+    ShmBuffer(const ShmBuffer&) = delete;
+    ShmBuffer& operator=(const ShmBuffer&) = delete;
+
+    bool Valid() const { return buffer_ != nullptr; }
+    wl_buffer* Buffer() const { return buffer_; }
+    cairo_surface_t* Surface() const { return surface_.get(); }
+    bool Busy() const { return busy_; }
+    void HandedOver() { busy_ = true; }
+
+    // Every pixel black.
+    void Blacken();
+    // The drawing that follows may change rows top to bottom (excluded).
+    void Touch(int top, int bottom);
+    // The other buffer's picture, of the same size, becomes this one's.
+    void CopyFrom(const ShmBuffer& other);
+
+private:
+    static void Released(void* data, wl_buffer*);
+    std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * stride_; }
+    void BlackenRows(int top, int bottom);
+
+    int height_, stride_;
+    std::size_t size_ = 0;
+    int file_ = -1;
+    unsigned char* pixels_ = nullptr;
+    wl_buffer* buffer_ = nullptr;
+    SurfacePtr surface_;
+    bool busy_ = false;
+    int touchedTop_ = 0, touchedBottom_ = 0;  // the rows that may be other than black
+};

@@ -1,0 +1,226 @@
+#include "wayland_saver.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "end_signals.h"
+#include "intro_panel_layout.h"
+#include "offline_picture.h"
+#include "opts.h"
+
+WaylandSaver::WaylandSaver(wl_display* display, WaylandGlobals& globals, const TOptions& settings,
+                           std::string playOn, int signals)
+    : WaitingHost(settings),
+      display_(display),
+      globals_(globals),
+      playOn_(std::move(playOn)),
+      signals_(signals),
+      introPanel_(face_),
+      input_(globals.seat, globals.seatVersion, [this] { EndSaver(); }) {
+    globals_.outputReady = [this](Output& output) { Cover(output); };
+    globals_.outputChanged = [this](Output& output) {
+        for (auto& surface : surfaces_)
+            if (&surface->Of() == &output) surface->ScaleChanged();
+    };
+    globals_.outputRemoved = [this](Output& output) { Uncover(output); };
+    for (auto& output : globals_.outputs)
+        if (output->described) Cover(*output);
+}
+
+WaylandSaver::~WaylandSaver() {
+    globals_.outputReady = nullptr;
+    globals_.outputChanged = nullptr;
+    globals_.outputRemoved = nullptr;
+    page_.reset();
+    surfaces_.clear();
+    wl_display_flush(display_);
+}
+
+void WaylandSaver::Cover(Output& output) {
+    surfaces_.push_back(std::make_unique<OutputSurface>(globals_, output));
+    OutputSurface* surface = surfaces_.back().get();
+    surface->resized = [this, surface] {
+        if (surface == playing_) Relayout();
+    };
+}
+
+void WaylandSaver::Uncover(const Output& output) {
+    const auto gone = std::find_if(surfaces_.begin(), surfaces_.end(),
+                                   [&output](const auto& surface) { return &surface->Of() == &output; });
+    if (gone == surfaces_.end()) return;
+    if (gone->get() == playing_) {
+        playing_ = nullptr;
+        pageTarget_ = nullptr;
+    }
+    surfaces_.erase(gone);
+}
+
+void WaylandSaver::DropClosedSurfaces() {
+    const bool hadSurfaces = !surfaces_.empty();
+    for (auto surface = surfaces_.begin(); surface != surfaces_.end();) {
+        if (!(*surface)->Closed()) {
+            ++surface;
+            continue;
+        }
+        if (surface->get() == playing_) {
+            playing_ = nullptr;
+            pageTarget_ = nullptr;
+        }
+        surface = surfaces_.erase(surface);
+    }
+    // Nothing left to show on: the compositor closed the saver.
+    if (hadSurfaces && surfaces_.empty()) EndSaver();
+}
+
+// The output named on the command line if it is there, else the first
+// announced that has a size.
+void WaylandSaver::ChoosePlayingSurface() {
+    if (playing_) return;
+    OutputSurface* chosen = nullptr;
+    for (auto& surface : surfaces_) {
+        if (!surface->Configured()) continue;
+        if (!chosen) chosen = surface.get();
+        if (!playOn_.empty() && surface->Of().name == playOn_) {
+            chosen = surface.get();
+            break;
+        }
+    }
+    if (!chosen) return;
+    playing_ = chosen;
+    Relayout();
+}
+
+// The page starts again at the playing output's size, as on a resized window.
+void WaylandSaver::Relayout() {
+    width_ = playing_->PixelWidth();
+    height_ = playing_->PixelHeight();
+    pageTarget_ = nullptr;
+    if (page_) page_->Resize(width_, height_);
+    if (introShown_) ShowIntro();
+    else ClearScreen();
+}
+
+template <typename Draw>
+void WaylandSaver::DrawPage(bool keepPicture, int top, int bottom, Draw draw) {
+    if (!playing_ || terminating_) return;
+    cairo_surface_t* target = playing_->DrawingTarget(keepPicture);
+    if (!target) return;
+    if (!page_) {
+        page_ = std::make_unique<CairoPageSurface>(target, width_, height_, terminating_, face_);
+        page_->SetBackColor(clBlack);
+        page_->SetClearer([this] { playing_->Blacken(); });
+    } else if (target != pageTarget_) {
+        page_->SetTarget(target);
+    }
+    pageTarget_ = target;
+    page_->SetPenColor(penColor_);
+    page_->SetBrushColor(brushColor_);
+    draw(*page_);
+    playing_->Touch(top, bottom);
+    playing_->Changed();
+}
+
+void WaylandSaver::Run() {
+    // The outputs' descriptions, then the surfaces' first configures.
+    for (int round = 0; round < 3 && !playing_ && !terminating_; ++round) {
+        if (wl_display_roundtrip(display_) < 0) {
+            ConnectionFailed();
+            return;
+        }
+        ChoosePlayingSurface();
+    }
+    PlayIntroThenScreens();
+}
+
+// The panel at the output's scale, so that it has the same size on every output.
+void WaylandSaver::ShowIntro() {
+    const int scale = playing_ ? playing_->Scale() : 1;
+    DrawPage(false, 0, (intro_panel::Height + 1) * scale, [this, scale](CairoPageSurface& page) {
+        page.ClearScreen();
+        cairo_t* context = page.Context();
+        cairo_save(context);
+        cairo_scale(context, scale, scale);
+        introPanel_.Draw(context);
+        cairo_restore(context);
+    });
+}
+
+void WaylandSaver::ProcessMessages() {
+    if (TakeEndSignal(signals_)) EndSaver();
+    ReadEvents(0);
+}
+
+// Waits up to the timeout for the compositor's events or an end signal, and
+// handles the events that came.
+void WaylandSaver::ReadEvents(int timeoutMilliseconds) {
+    if (connectionLost_) return;
+    while (wl_display_prepare_read(display_) != 0) wl_display_dispatch_pending(display_);
+    if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
+        wl_display_cancel_read(display_);
+        ConnectionFailed();
+        return;
+    }
+    pollfd waitFor[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
+    poll(waitFor, signals_ >= 0 ? 2 : 1, timeoutMilliseconds);
+    if (waitFor[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        if (wl_display_read_events(display_) < 0) {
+            ConnectionFailed();
+            return;
+        }
+    } else {
+        wl_display_cancel_read(display_);
+    }
+    if (wl_display_dispatch_pending(display_) < 0) {
+        ConnectionFailed();
+        return;
+    }
+    if (waitFor[1].revents & POLLIN && TakeEndSignal(signals_)) EndSaver();
+    DropClosedSurfaces();
+    ChoosePlayingSurface();
+}
+
+// A protocol error is the saver's fault; any other failure means the
+// compositor has gone, and with it everything the saver covered.
+void WaylandSaver::ConnectionFailed() {
+    connectionLost_ = true;
+    protocolError_ = wl_display_get_error(display_) == EPROTO;
+    EndSaver();
+}
+
+void WaylandSaver::Deliver() {
+    if (connectionLost_) return;
+    for (auto& surface : surfaces_) surface->PresentIfDue();
+    wl_display_flush(display_);
+}
+
+void WaylandSaver::ClearScreen() {
+    DrawPage(false, 0, 0, [](CairoPageSurface& page) { page.ClearScreen(); });
+}
+
+// The rows a page may change: its bands, and a line's height on either side
+// for glyphs that reach out of their cells.
+void WaylandSaver::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
+                            TColor color, TPageMode mode) {
+    const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
+    int top = 0, bottom = 0;
+    if (!layout.bands.empty()) {
+        top = layout.bands.front().top - layout.lineHeight;
+        bottom = layout.bands.back().bottom + layout.lineHeight;
+    }
+    DrawPage(!layout.clearWindow, top, bottom, [&](CairoPageSurface& page) {
+        page.ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+    });
+}
+
+void WaylandSaver::ShowOffline() {
+    if (!offlineImage_ || cairo_image_surface_get_width(offlineImage_.get()) != width_ ||
+        cairo_image_surface_get_height(offlineImage_.get()) != height_)
+        offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
+    DrawPage(false, 0, height_, [this](CairoPageSurface& page) { page.ShowPicture(offlineImage_.get()); });
+}
+
+void WaylandSaver::Ellipse(const Rect& bounds) {
+    DrawPage(true, bounds.top - 1, bounds.bottom + 1, [&bounds](CairoPageSurface& page) { page.Ellipse(bounds); });
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include <wayland-client.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arial_face.h"
+#include "cairo_page_surface.h"
+#include "intro_panel.h"
+#include "output_surface.h"
+#include "seat_input.h"
+#include "waiting_host.h"
+#include "wayland_globals.h"
+
+class TOptions;
+
+// The saver on a Wayland compositor: a surface over every output, the
+// pages on one of them (the output named, else the first announced), black
+// on the others. Outputs that come are covered at once; when the playing one
+// goes, the pages go on on another. It shows the intro panel for three
+// seconds, then plays the screens until it is told to end: by input, by
+// SIGTERM, SIGINT or SIGHUP, or when the compositor has closed every
+// surface, or when the compositor itself goes. Waiting is a poll on the connection and the signal descriptor.
+class WaylandSaver : public WaitingHost {
+public:
+    WaylandSaver(wl_display* display, WaylandGlobals& globals, const TOptions& settings, std::string playOn,
+                 int signals);
+    ~WaylandSaver() override;
+    WaylandSaver(const WaylandSaver&) = delete;
+    WaylandSaver& operator=(const WaylandSaver&) = delete;
+
+    void Run();
+    // The compositor refused one of the saver's requests.
+    bool ProtocolError() const { return protocolError_; }
+
+    // ScreenHost
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    void ProcessMessages() override;
+    void ClearScreen() override;
+    void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
+                  TPageMode mode) override;
+    void ShowOffline() override;
+    void SetPenColor(TColor color) override { penColor_ = color; }
+    void SetBrushColor(TColor color) override { brushColor_ = color; }
+    void Ellipse(const Rect& bounds) override;
+
+private:
+    void Deliver() override;
+    void WaitForEvents(int milliseconds) override { ReadEvents(milliseconds); }
+    void ReadEvents(int timeoutMilliseconds);
+    void ConnectionFailed();
+    void Cover(Output& output);
+    void Uncover(const Output& output);
+    void DropClosedSurfaces();
+    void ChoosePlayingSurface();
+    void Relayout();
+    // Draws with draw(CairoPageSurface&) on the playing output's drawing
+    // buffer, a drawing that builds on the picture or not (see
+    // OutputSurface) and changes rows top to bottom at most; nothing while
+    // there is no buffer to draw on or the saver is ending.
+    template <typename Draw>
+    void DrawPage(bool keepPicture, int top, int bottom, Draw draw);
+    void ShowIntro() override;
+
+    wl_display* display_;
+    WaylandGlobals& globals_;
+    std::string playOn_;
+    int signals_;
+    int width_ = 0;
+    int height_ = 0;
+    bool connectionLost_ = false;
+    bool protocolError_ = false;
+    TColor penColor_ = clBlack;
+    TColor brushColor_ = clWhite;
+    ArialFace face_;
+    IntroPanel introPanel_;
+    SeatInput input_;
+    std::vector<std::unique_ptr<OutputSurface>> surfaces_;
+    OutputSurface* playing_ = nullptr;
+    cairo_surface_t* pageTarget_ = nullptr;
+    std::unique_ptr<CairoPageSurface> page_;
+    SurfacePtr offlineImage_;
+};

@@ -1,0 +1,302 @@
+"""orvane-kestrune-wayland under a real headless sway: the pictures on each
+output set-up, the input that ends it, the idle chain with swayidle, and the
+errors. Each test starts a sway of its own."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, "..", "cross-host")]
+
+from compare_hosts import compare, parse  # noqa: E402  (the cross-host comparison's tolerance)
+from hack_processes import wait_for  # noqa: E402
+from sway_session import Picture, Sway  # noqa: E402
+
+SAVER = os.environ["ORVANE_WAYLAND_SAVER"]
+POINTER_CLIENT = os.environ["ORVANE_POINTER_CLIENT"]
+SHOT_BANDS = os.environ["ORVANE_SHOT_BANDS"]
+
+PAGES = 9  # Terra Nova: three bands of white text, one page after another
+BUILDS_UP = 2  # Emergency Operation Exodus: an analysis that builds up line by line
+
+
+def only(screen):
+    return ["-modes", "." * (screen - 1) + "X"]
+
+
+ONLY_SCREEN = only(PAGES)
+PANEL_FACE = (240, 240, 240)
+PANEL_WIDTH, PANEL_HEIGHT = 233, 49
+
+
+def skip_without_sway():
+    missing = [tool for tool in ("sway", "swaymsg", "grim", "wtype", "swayidle") if not shutil.which(tool)]
+    if missing:
+        print(f"SKIPPED: not installed: {', '.join(missing)}")
+        sys.exit(0)
+
+
+def shows_intro(picture, scale):
+    """The intro panel in the top-left corner, at the output's scale, on black."""
+    return (picture is not None and picture.at((PANEL_WIDTH - 5) * scale, (PANEL_HEIGHT - 5) * scale) == PANEL_FACE
+            and picture.at(PANEL_WIDTH * scale + 2, 2) == (0, 0, 0)
+            and picture.at(picture.width // 2, picture.height - 2) == (0, 0, 0))
+
+
+def matching_pages(picture, screen=PAGES):
+    """The pages of the screen whose bands on the picture are those the X11
+    hack draws at the picture's size, within the cross-host tolerance (a
+    picture may show several: a header and the analysis below it)."""
+    if picture is None:
+        return set()
+    dump = subprocess.run([SHOT_BANDS, picture.path, str(screen)], capture_output=True, text=True,
+                          check=True, timeout=60).stdout
+    pages = {}
+    for line in dump.splitlines():
+        host, _, band = line.partition(" ")
+        pages.setdefault(int(band.split()[1]), {"x11": [], "shot": []})[host].append(band)
+    matching = set()
+    for page, hosts in pages.items():
+        x11, shot = parse("\n".join(hosts["x11"])), parse("\n".join(hosts["shot"]))
+        _, faults = compare(x11, shot)
+        if faults == 0 and any(ink[0] >= 0 for ink in shot.values()):
+            matching.add(page)
+    return matching
+
+
+class SaverSession:
+    """A sway of its own with the saver on it, and the pointer client."""
+
+    def __init__(self, outputs, options=(), pointer_at=None, screen=PAGES):
+        """pointer_at: where a virtual pointer stands before the saver starts."""
+        self.sway = Sway(outputs)
+        self.pointer = None
+        if pointer_at:
+            self.pointer = self.sway.start(self.sway.reachable(POINTER_CLIENT), stdin=subprocess.PIPE,
+                                           stdout=subprocess.PIPE, text=True)
+            assert self.pointer.stdout.readline().strip() == "ready"
+            self.point("place %d %d" % pointer_at)
+        self.errors = tempfile.TemporaryFile(mode="w+")
+        self.saver = self.sway.start(self.sway.reachable(SAVER), *only(screen), *options, stderr=self.errors)
+
+    def point(self, command):
+        self.pointer.stdin.write(command + "\n")
+        self.pointer.stdin.flush()
+        assert self.pointer.stdout.readline().strip() == "done"
+
+    def ended(self, timeout=15):
+        """The saver's exit status once it has ended, or None while it runs."""
+        try:
+            return self.saver.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stderr(self):
+        self.errors.seek(0)
+        return self.errors.read()
+
+    def stop(self):
+        for process in (self.saver, self.pointer):
+            if process and process.poll() is None:
+                process.kill()
+                process.wait()
+        if self.pointer:
+            self.pointer.stdin.close()
+            self.pointer.stdout.close()
+        self.errors.close()
+        self.sway.stop()
+
+
+class OutputsTest(unittest.TestCase):
+    """One row per output set-up: the intro panel, then the pages, on the
+    playing output at its own pixels, the others black; an output that comes
+    while the saver plays is covered at once."""
+
+    ROWS = [
+        # label, outputs (HEADLESS-1 first), options, playing output and its scale,
+        # output added while playing, new mode of the playing output while playing
+        ("one output", ["1024x768"], [], ("HEADLESS-1", 1), None, None),
+        ("two outputs, the second at scale 2", ["1024x768", "800x600 scale 2"], [], ("HEADLESS-1", 1), None, None),
+        ("the output at scale 2 named", ["1024x768", "800x600 scale 2"], ["--output", "HEADLESS-2"],
+         ("HEADLESS-2", 2), None, None),
+        ("an output added while playing", ["1024x768"], [], ("HEADLESS-1", 1), "800x600 scale 2", None),
+        ("the playing output's mode changed while playing", ["1024x768"], [], ("HEADLESS-1", 1), None, "800x600"),
+    ]
+
+    def test_rows(self):
+        for label, outputs, options, (playing, scale), added, new_mode in self.ROWS:
+            with self.subTest(label):
+                session = SaverSession(outputs, options)
+                try:
+                    self.check_row(session, len(outputs), options, playing, scale, added, new_mode)
+                finally:
+                    session.stop()
+
+    def check_row(self, session, count, options, playing, scale, added, new_mode):
+        sway = session.sway
+        names = [f"HEADLESS-{n}" for n in range(1, count + 1)]
+        others = [name for name in names if name != playing]
+        intro = wait_for(lambda: (lambda p: p if shows_intro(p, scale) else None)(sway.shot(playing, "intro")), 10)
+        self.assertTrue(intro, f"no intro panel on {playing}\n{session.stderr()}")
+        for name in others:
+            self.assertTrue(sway.shot(name, "other").all_black(), f"{name} is not black during the intro")
+
+        shot = {}
+
+        def page_shown():
+            shot["picture"] = sway.shot(playing, "page")
+            return matching_pages(shot["picture"])
+
+        self.assertTrue(wait_for(page_shown, 20, 0.5), f"no page of screen {PAGES} that matches the X11 hack's")
+        self.assertEqual((shot["picture"].width, shot["picture"].height),
+                         {1: (1024, 768), 2: (800, 600)}[scale], "not the output's own pixels")
+        for name in others:
+            self.assertTrue(sway.shot(name, "other").all_black(), f"{name} is not black while the pages play")
+
+        if added:
+            new = f"HEADLESS-{count + 1}"
+            sway.add_output(new, added)
+            self.assertTrue(wait_for(lambda: (lambda p: p and p.width == 800 and p.all_black())(
+                sway.shot(new, "added")), 10), f"{new} is not covered in black")
+            self.assertTrue(wait_for(page_shown, 20, 0.5), f"the pages did not go on on {playing}")
+
+        if new_mode:
+            # The next configure lays the pages out at the new size.
+            sway.swaymsg(f"output {playing} mode {new_mode}")
+            size = tuple(map(int, new_mode.split("x")))
+            self.assertTrue(wait_for(lambda: page_shown() and (shot["picture"].width, shot["picture"].height) == size,
+                                     20, 0.5), f"no page laid out at {new_mode}")
+
+        session.saver.send_signal(signal.SIGTERM)
+        self.assertEqual(session.ended(), 0, session.stderr())
+
+    def test_a_page_that_builds_up_keeps_its_lines(self):
+        """Each buffer that goes out holds what was drawn before it: the
+        analysis's header (pages 1 and 2) stays while its items (pages 3 on)
+        build up below it, one line after another."""
+        session = SaverSession(["1024x768"], screen=BUILDS_UP)
+        try:
+            def header_and_item():
+                pages = matching_pages(session.sway.shot("HEADLESS-1", "page"), BUILDS_UP)
+                return {1, 2} <= pages and max(pages) >= 3
+
+            self.assertTrue(wait_for(header_and_item, 30, 0.3), "no header with an item below it")
+        finally:
+            session.stop()
+
+
+class InputTest(unittest.TestCase):
+    """One row per input: what the seat does once the saver shows its panel,
+    and whether that ends the saver (with status 0)."""
+
+    ROWS = [
+        # label, what happens, whether it ends the saver
+        ("a key", lambda s: s.sway.run("wtype", "-s", "2000", "k"), True),
+        ("a button", lambda s: s.point("button"), True),
+        ("a one-pixel move", lambda s: s.point("move 1 0"), True),
+        ("a move that comes back where it began", lambda s: s.point("return 40 30"), False),
+        ("SIGTERM", lambda s: s.saver.send_signal(signal.SIGTERM), True),
+        ("the compositor closing", lambda s: s.sway.run("swaymsg", "exit"), True),
+    ]
+
+    def test_rows(self):
+        for label, act, ends in self.ROWS:
+            with self.subTest(label):
+                session = SaverSession(["1024x768"], pointer_at=(300, 200))
+                try:
+                    self.assertTrue(wait_for(lambda: shows_intro(session.sway.shot("HEADLESS-1", "intro"), 1), 10),
+                                    "no intro panel")
+                    act(session)
+                    status = session.ended(timeout=10 if ends else 2)
+                    if ends:
+                        self.assertEqual(status, 0, session.stderr())
+                    else:
+                        self.assertIsNone(status, "the saver ended")
+                        session.point("move 0 1")  # a real move still ends it
+                        self.assertEqual(session.ended(), 0, session.stderr())
+                finally:
+                    session.stop()
+
+    def test_cursor_is_hidden(self):
+        """grim -c draws the cursor where it stands (sway's own arrow over its
+        background); over the saver there is none to draw."""
+        x, y = 300, 200
+        session = SaverSession(["1024x768"], pointer_at=(x, y))
+        try:
+            self.assertTrue(wait_for(lambda: shows_intro(session.sway.shot("HEADLESS-1", "intro"), 1), 10))
+            session.point("return 5 5")
+            path = os.path.join(session.sway.folder, "cursor.ppm")
+            self.assertEqual(session.sway.run("grim", "-c", "-t", "ppm", "-o", "HEADLESS-1", path).returncode, 0)
+            picture = Picture(path)
+            around = {picture.at(x + dx, y + dy) for dx in range(12) for dy in range(12)}
+            self.assertEqual(around, {(0, 0, 0)}, f"a cursor shows at {x},{y}")
+            self.assertIsNone(session.ended(timeout=0.1), "the saver ended")
+        finally:
+            session.stop()
+
+
+class IdleChainTest(unittest.TestCase):
+    """swayidle with a two-second timeout starts the saver; the saver keeps
+    the user idle while it plays; a key ends it and swayidle resumes."""
+
+    def test_swayidle_starts_it_and_a_key_resumes(self):
+        sway = Sway(["1024x768"])
+        try:
+            status = os.path.join(sway.folder, "saver-status")
+            resumed = os.path.join(sway.folder, "resumed")
+            saver = sway.reachable(SAVER)
+            idle = sway.start("swayidle", "timeout", "2", f"{saver} {' '.join(ONLY_SCREEN)}; echo $? > {status}",
+                              "resume", f"touch {resumed}", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 15),
+                                "swayidle did not start the saver")
+                self.assertTrue(wait_for(lambda: matching_pages(sway.shot("HEADLESS-1", "page")), 20, 0.5))
+                self.assertFalse(os.path.exists(resumed), "the saver made the user active")
+                sway.run("wtype", "-s", "2000", "k")
+                self.assertTrue(wait_for(lambda: os.path.exists(status), 10), "the key did not end the saver")
+                with open(status) as text:
+                    self.assertEqual(text.read().strip(), "0")
+                self.assertTrue(wait_for(lambda: os.path.exists(resumed), 10), "swayidle did not resume")
+            finally:
+                idle.terminate()
+                idle.wait()
+        finally:
+            sway.stop()
+
+
+class ErrorsTest(unittest.TestCase):
+    def test_no_wayland_display(self):
+        with tempfile.TemporaryDirectory() as runtime:
+            done = subprocess.run([SAVER], capture_output=True, text=True, timeout=30,
+                                  env={"PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": runtime,
+                                       "WAYLAND_DISPLAY": "wayland-nowhere"})
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+        self.assertIn("wayland-nowhere", done.stderr)
+
+    def test_refused_options(self):
+        rows = [
+            (["-bogus"], "unknown option \"-bogus\""),
+            (["-root"], "unknown option \"-root\""),  # the X11 hack's, not this one's
+            (["-output"], "needs a value"),
+            (["--modes"], "needs a value"),
+            (["-skip", "14"], "1 to 13"),
+        ]
+        for arguments, reason in rows:
+            with self.subTest(" ".join(arguments)):
+                done = subprocess.run([SAVER, *arguments], capture_output=True, text=True, timeout=30,
+                                      env={"PATH": "/usr/bin:/bin"})
+                self.assertEqual(done.returncode, 2)
+                self.assertIn(reason, done.stderr)
+                self.assertIn("usage: orvane-kestrune-wayland", done.stderr)
+
+
+if __name__ == "__main__":
+    skip_without_sway()
+    unittest.main(argv=[sys.argv[0]] + sys.argv[1:])
