@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr TColor ButtonFace = RGBColor(240, 240, 240), Highlight = RGBColor(255, 255, 255),
-                 Shadow = RGBColor(160, 160, 160), WindowText = RGBColor(0, 0, 0);
-
 // The program icon at one pixel per grid step, its top-left corner at (left, top).
 void DrawIcon(cairo_t* context, int left, int top) {
     for (const IconShape& shape : ProgramIcon) {
@@ -23,11 +20,11 @@ void DrawIcon(cairo_t* context, int left, int top) {
 void IntroPanel::Draw(cairo_t* context) const {
     using namespace intro_panel;
     cairo_save(context);
-    FillArea(context, Bounds, ButtonFace);
-    FillArea(context, {0, 0, Width, 1}, Highlight);
-    FillArea(context, {0, 0, 1, Height}, Highlight);
-    FillArea(context, {0, Height - 1, Width, Height}, Shadow);
-    FillArea(context, {Width - 1, 0, Width, Height}, Shadow);
+    FillArea(context, Bounds, FaceColor);
+    FillArea(context, {0, 0, Width, 1}, HighlightColor);
+    FillArea(context, {0, 0, 1, Height}, HighlightColor);
+    FillArea(context, {0, Height - 1, Width, Height}, ShadowColor);
+    FillArea(context, {Width - 1, 0, Width, Height}, ShadowColor);
     DrawIcon(context, Icon.left, Icon.top);
     cairo_set_font_face(context, face_.Get());
     const int size = FitTitleSize(
@@ -41,7 +38,7 @@ void IntroPanel::Draw(cairo_t* context) const {
     cairo_set_font_size(context, size);
     cairo_font_extents_t font{};
     cairo_font_extents(context, &font);
-    SetSourceColor(context, WindowText);
+    SetSourceColor(context, TextColor);
     cairo_move_to(context, TitleLabel.left, TitleLabel.top + font.ascent);
     cairo_show_text(context, ProgramTitle);
     cairo_restore(context);
