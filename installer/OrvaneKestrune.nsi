@@ -3,7 +3,7 @@
 ; registers an uninstaller in Apps & features.
 ;
 ; The build passes everything that is not fixed here:
-;   makensis -DVERSION=1.0.0 -DTARGET=x86-unicode -DSCR32=... -DSCR64=...
+;   makensis -DVERSION=X.Y.Z -DTARGET=x86-unicode -DSCR32=... -DSCR64=...
 ;            -DICON=... -DOUTFILE=... [-DLICENSE=...] [-DSIGN=...] OrvaneKestrune.nsi
 ; TARGET x86-unicode is the installer that ships; amd64-unicode builds the same
 ; script for machines whose Wine cannot run 32-bit programs.
