@@ -132,7 +132,11 @@ def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
     expect({"g++", "i686-w64-mingw32-g++", "makensis", "dpkg-buildpackage", "osslsigncode"} <= {t[0] for t in tools},
            f"{name}: the compilers, NSIS, dpkg or osslsigncode missing from {tools}")
     expect(re.search(r"^ debhelper|^ \S+: \S+, debhelper \(= ", text, re.M), f"{name}: no debhelper version")
-    for machine_specific in (socket.gethostname(), "build-release", "/tmp/", os.path.realpath(dist)):
+    # The host's name as a word of its own: a short one such as "vm" is also
+    # part of tool paths such as /usr/lib/llvm-14.
+    host = socket.gethostname()
+    expect(not re.search(rf"(?<![\w-]){re.escape(host)}(?![\w-])", text), f"{name}: names the host {host}")
+    for machine_specific in ("build-release", "/tmp/", os.path.realpath(dist)):
         expect(machine_specific not in text, f"{name}: names {machine_specific}")
 
 
