@@ -109,4 +109,26 @@ async function canvasPixels(page) {
     };
 }
 
-module.exports = { launch, openPage, ready, until, playing, canvasPixels, PageUrl, PagePath, StartTime };
+// Runs `body(browser, run)` with one browser; `run(name, test)` runs one test
+// and prints "ok" or "FAIL" with its name. The process exits 1 if any failed.
+async function runTests(body) {
+    const browser = await launch();
+    let failures = 0;
+    const run = async (name, test) => {
+        try {
+            await test();
+            console.log(`ok   ${name}`);
+        } catch (error) {
+            ++failures;
+            console.log(`FAIL ${name}: ${error.message}`);
+        }
+    };
+    try {
+        await body(browser, run);
+    } finally {
+        await browser.close();
+    }
+    process.exit(failures ? 1 : 0);
+}
+
+module.exports = { launch, openPage, ready, until, playing, canvasPixels, runTests, PageUrl, PagePath, StartTime };

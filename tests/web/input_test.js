@@ -3,7 +3,7 @@
 // full screen, where ending leaves full screen and shows the start page.
 "use strict";
 const assert = require("node:assert/strict");
-const { launch, openPage, playing } = require("./browser");
+const { runTests, openPage, playing } = require("./browser");
 
 const Start = { x: 500, y: 400 };
 
@@ -87,25 +87,9 @@ async function fromKeyboard(browser) {
     }
 }
 
-(async () => {
-    const browser = await launch();
-    let failures = 0;
-    const run = async (name, test) => {
-        try {
-            await test();
-            console.log(`ok   ${name}`);
-        } catch (error) {
-            ++failures;
-            console.log(`FAIL ${name}: ${error.message}`);
-        }
-    };
-    try {
-        for (const testCase of Cases)
-            await run(`${testCase.name} ${testCase.ends ? "ends" : "does not end"} the saver`, () => inWindow(browser, testCase));
-        await run("Play, full screen, a key, the start page again", () => fromPlayButton(browser));
-        await run("Play from the keyboard, then the pointer's first move and a second", () => fromKeyboard(browser));
-    } finally {
-        await browser.close();
-    }
-    process.exit(failures ? 1 : 0);
-})();
+runTests(async (browser, run) => {
+    for (const testCase of Cases)
+        await run(`${testCase.name} ${testCase.ends ? "ends" : "does not end"} the saver`, () => inWindow(browser, testCase));
+    await run("Play, full screen, a key, the start page again", () => fromPlayButton(browser));
+    await run("Play from the keyboard, then the pointer's first move and a second", () => fromKeyboard(browser));
+});

@@ -4,7 +4,7 @@
 // Chromium; the pictures' table covers both ratios from the start.)
 "use strict";
 const assert = require("node:assert/strict");
-const { launch, openPage, until, playing, canvasPixels, PageUrl } = require("./browser");
+const { runTests, openPage, until, playing, canvasPixels, PageUrl } = require("./browser");
 
 async function loadsNothingElse(browser) {
     const { context, page, requests, problems } = await openPage(browser, { query: "?play" });
@@ -63,24 +63,8 @@ async function followsTheWindow(browser) {
     }
 }
 
-(async () => {
-    const browser = await launch();
-    let failures = 0;
-    const run = async (name, test) => {
-        try {
-            await test();
-            console.log(`ok   ${name}`);
-        } catch (error) {
-            ++failures;
-            console.log(`FAIL ${name}: ${error.message}`);
-        }
-    };
-    try {
-        await run("from file://, no other request", () => loadsNothingElse(browser));
-        for (const testCase of Hostile) await run(`hostile query: ${testCase.name}`, () => hostileQueryPlaysAndEnds(browser, testCase));
-        await run("the canvas follows the window's size", () => followsTheWindow(browser));
-    } finally {
-        await browser.close();
-    }
-    process.exit(failures ? 1 : 0);
-})();
+runTests(async (browser, run) => {
+    await run("from file://, no other request", () => loadsNothingElse(browser));
+    for (const testCase of Hostile) await run(`hostile query: ${testCase.name}`, () => hostileQueryPlaysAndEnds(browser, testCase));
+    await run("the canvas follows the window's size", () => followsTheWindow(browser));
+});

@@ -4,7 +4,7 @@
 // scripts' clocks go on; shown again, the page clears for the next picture.
 "use strict";
 const assert = require("node:assert/strict");
-const { launch, openPage, ready, playing, canvasPixels } = require("./browser");
+const { runTests, openPage, ready, playing, canvasPixels } = require("./browser");
 
 // A wake lock that records what the page asks for, and counted animation frames.
 function recordQuietness() {
@@ -81,23 +81,7 @@ async function nothingDrawnWhileHidden(browser) {
     }
 }
 
-(async () => {
-    const browser = await launch();
-    let failures = 0;
-    const run = async (name, test) => {
-        try {
-            await test();
-            console.log(`ok   ${name}`);
-        } catch (error) {
-            ++failures;
-            console.log(`FAIL ${name}: ${error.message}`);
-        }
-    };
-    try {
-        await run("no frame loop, one wake-up per wait, a wake lock while playing", () => quietWhilePlaying(browser));
-        await run("nothing drawn while hidden; the clocks go on", () => nothingDrawnWhileHidden(browser));
-    } finally {
-        await browser.close();
-    }
-    process.exit(failures ? 1 : 0);
-})();
+runTests(async (browser, run) => {
+    await run("no frame loop, one wake-up per wait, a wake lock while playing", () => quietWhilePlaying(browser));
+    await run("nothing drawn while hidden; the clocks go on", () => nothingDrawnWhileHidden(browser));
+});

@@ -4,7 +4,7 @@
 // what was saved.
 "use strict";
 const assert = require("node:assert/strict");
-const { launch, openPage, ready, playing, canvasPixels } = require("./browser");
+const { runTests, openPage, ready, playing, canvasPixels } = require("./browser");
 
 const stored = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
 const boxes = (page) => page.$$eval("#screens input", (inputs) => inputs.map((box) => box.checked));
@@ -97,24 +97,8 @@ async function queryOverridesWithoutWriting(browser) {
     }
 }
 
-(async () => {
-    const browser = await launch();
-    let failures = 0;
-    const run = async (name, test) => {
-        try {
-            await test();
-            console.log(`ok   ${name}`);
-        } catch (error) {
-            ++failures;
-            console.log(`FAIL ${name}: ${error.message}`);
-        }
-    };
-    try {
-        await run("OK saves, Cancel does not, all off plays screen 1", () => okSavesCancelDoesNot(browser));
-        for (const testCase of BadValues) await run(testCase.name, () => readsBadValues(browser, testCase));
-        await run("the query overrides for the visit and writes nothing", () => queryOverridesWithoutWriting(browser));
-    } finally {
-        await browser.close();
-    }
-    process.exit(failures ? 1 : 0);
-})();
+runTests(async (browser, run) => {
+    await run("OK saves, Cancel does not, all off plays screen 1", () => okSavesCancelDoesNot(browser));
+    for (const testCase of BadValues) await run(testCase.name, () => readsBadValues(browser, testCase));
+    await run("the query overrides for the visit and writes nothing", () => queryOverridesWithoutWriting(browser));
+});
