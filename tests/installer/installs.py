@@ -112,6 +112,16 @@ def expect_remembered(session, previous_saver, previous_active):
     expect(record == wanted, f"{USER_KEY} holds {record}, expected {wanted}")
 
 
+def expect_previous_saver_back(session, when):
+    """The saver the user had before Setup is chosen again, as inactive as it
+    was (prepare_before), and Setup's record of it is gone."""
+    desktop = session.desktop_values()
+    chosen = (desktop.get("SCRNSAVE.EXE"), desktop.get("ScreenSaveActive"))
+    expect(chosen == (PREVIOUS_SAVER, "0"),
+           f"SCRNSAVE.EXE and ScreenSaveActive are {chosen[0]!r}, {chosen[1]!r} {when}, expected {PREVIOUS_SAVER!r}, '0'")
+    expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left {when}")
+
+
 def wait_for_message(session, title):
     """Waits for a message box of Setup or its uninstaller whose caption matches
     `title`; returns its window and its text (that of all its controls)."""

@@ -6,8 +6,8 @@ QuietUninstallString; upgrades in each mode and over the entry of version
 saver runs. Each scenario has its own prefix and display."""
 
 from installs import (DIALOG_CLASS, EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
-                      PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_registered,
-                      expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
+                      PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_previous_saver_back,
+                      expect_registered, expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
                       prepare_before, quiet_uninstall, read_bytes, saver_build, version,
                       wait_for_message)
 from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, SetupSession
@@ -107,11 +107,7 @@ def install_select_play_uninstall(switches, mode):
         code = quiet_uninstall(session, where)
         expect(code == 0, f"the quiet uninstall exited with {code}")
         expect_nothing_installed(session)
-        desktop = session.desktop_values()
-        expect((desktop.get("SCRNSAVE.EXE"), desktop.get("ScreenSaveActive")) == (PREVIOUS_SAVER, "0"),
-               f"SCRNSAVE.EXE and ScreenSaveActive are {desktop.get('SCRNSAVE.EXE')!r},"
-               f" {desktop.get('ScreenSaveActive')!r} after the uninstall, expected {PREVIOUS_SAVER!r}, '0'")
-        expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left after the uninstall")
+        expect_previous_saver_back(session, "after the uninstall")
         expect(session.read_win_ini() == WIN_INI, "WIN.INI changed: the user's settings must stay as they were")
 
 

@@ -11,7 +11,7 @@ import shutil
 import tempfile
 
 from installs import (EVERYONE, JUST_FOR_ME, MODE_SWITCH, PREVIOUS_SAVER, EarlierInstall,
-                      build_standard_user_installer, expect_nothing_installed,
+                      build_standard_user_installer, expect_nothing_installed, expect_previous_saver_back,
                       expect_registered, expect_saver_installed, expect_selected, expect_state_unchanged,
                       prepare_before, quiet_uninstall, saver_build, version, wait_for_message)
 from setup_session import USER_KEY, SetupSession, windows_path
@@ -103,11 +103,7 @@ def installs_of_two_accounts_in_two_modes():
         code = uninstall_with_copy_out_of_users_reach(session, mine)
         expect(code == 0, f"the uninstall just for me exited with {code}")
         expect_nothing_installed(session)
-        after = session.desktop_values()
-        expect((after.get("SCRNSAVE.EXE"), after.get("ScreenSaveActive")) == (PREVIOUS_SAVER, "0"),
-               f"SCRNSAVE.EXE and ScreenSaveActive are {after.get('SCRNSAVE.EXE')!r}, {after.get('ScreenSaveActive')!r}"
-               f" after both uninstalls, expected {PREVIOUS_SAVER!r}, '0'")
-        expect(session.reg_values(USER_KEY) is None, f"{USER_KEY} is left after both uninstalls")
+        expect_previous_saver_back(session, "after both uninstalls")
 
 
 @scenario.scenario
