@@ -50,11 +50,15 @@ void WaylandSaver::Uncover(const Output& output) {
     const auto gone = std::find_if(surfaces_.begin(), surfaces_.end(),
                                    [&output](const auto& surface) { return &surface->Of() == &output; });
     if (gone == surfaces_.end()) return;
-    if (gone->get() == playing_) {
-        playing_ = nullptr;
-        pageTarget_ = nullptr;
-    }
+    StopPlayingOn(gone->get());
     surfaces_.erase(gone);
+}
+
+// A surface about to go: if the pages play on it, they wait for another.
+void WaylandSaver::StopPlayingOn(const OutputSurface* surface) {
+    if (surface != playing_) return;
+    playing_ = nullptr;
+    pageTarget_ = nullptr;
 }
 
 void WaylandSaver::DropClosedSurfaces() {
@@ -64,10 +68,7 @@ void WaylandSaver::DropClosedSurfaces() {
             ++surface;
             continue;
         }
-        if (surface->get() == playing_) {
-            playing_ = nullptr;
-            pageTarget_ = nullptr;
-        }
+        StopPlayingOn(surface->get());
         surface = surfaces_.erase(surface);
     }
     // Nothing left to show on: the compositor closed the saver.

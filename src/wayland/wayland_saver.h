@@ -53,6 +53,7 @@ private:
     void ConnectionFailed();
     void Cover(Output& output);
     void Uncover(const Output& output);
+    void StopPlayingOn(const OutputSurface* surface);
     void DropClosedSurfaces();
     void ChoosePlayingSurface();
     void Relayout();
