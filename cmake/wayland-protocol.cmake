@@ -2,7 +2,8 @@
 # time: orvane_wayland_protocol(TARGET XML) adds the protocol's marshalling
 # code to TARGET and its client header ("NAME-client-protocol.h", NAME being
 # the XML's file name less ".xml") to TARGET's include path.
-find_program(ORVANE_WAYLAND_SCANNER wayland-scanner REQUIRED)  # Debian: libwayland-bin
+include(${CMAKE_CURRENT_LIST_DIR}/require-tool.cmake)
+orvane_require_tool(ORVANE_WAYLAND_SCANNER wayland-scanner libwayland-bin)
 
 function(orvane_wayland_protocol target xml)
     get_filename_component(name ${xml} NAME_WE)

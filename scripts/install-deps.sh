@@ -10,7 +10,7 @@ packages=(build-essential cmake g++ make python3 libgtest-dev clang libclang-rt-
           xscreensaver dpkg-dev file libxml2-utils groff-base
           mate-screensaver desktop-file-utils dbus-daemon dconf-gsettings-backend libglib2.0-bin
           debhelper lintian diffoscope-minimal git osslsigncode openssl 7zip
-          clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+          clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
           binaryen chromium nodejs
           libwayland-dev libwayland-bin wayland-protocols sway swayidle grim wtype
 )
