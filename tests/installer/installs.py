@@ -130,6 +130,13 @@ def wait_for_message(session, title):
     return window, " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
 
 
+def expect_no_window(session, after):
+    """Nothing of Setup's is on the screen: a silent run opens no window (not
+    Screen Saver settings either)."""
+    names = [session.xdotool("getwindowname", window).stdout.strip() for window in session.visible_windows()]
+    expect(not names, f"windows are open {after}: {names}")
+
+
 def our_entries(session):
     """(HKLM or HKCU, view) of each Uninstall entry of this product. A 32-bit
     prefix, like 32-bit Windows, has one view, which /reg:64 and /reg:32 both read."""
@@ -201,10 +208,10 @@ def build_earlier_installer(folder):
     return build_installer(folder, "OrvaneKestrune-Setup-0.9.0.exe", savers, EARLIER_VERSION)
 
 
-def build_test_installer(folder, name, define):
+def build_test_installer(folder, name, *defines):
     """This version's installer in a test build (installer/test_builds.nsh)."""
     savers = {bits: required_path(f"ORVANE_SAVER{bits}") for bits in ("32", "64")}
-    return build_installer(folder, name, savers, version(), define)
+    return build_installer(folder, name, savers, version(), *defines)
 
 
 def build_failing_installer(folder, step):
@@ -216,6 +223,13 @@ def build_standard_user_installer(folder):
     """This version's installer in its test build that takes the account for one
     without administrator rights."""
     return build_test_installer(folder, "OrvaneKestrune-Setup-standard-user.exe", "ACCOUNT_TYPE=User")
+
+
+def build_installer_for_windows(folder, machine, build):
+    """This version's installer in its test build that takes Windows for one of
+    this native machine (AMD64, ARM64) and build number."""
+    return build_test_installer(folder, f"OrvaneKestrune-Setup-{machine}-{build}.exe",
+                                f"NATIVE_MACHINE={machine}", f"WINDOWS_BUILD={build}")
 
 
 class EarlierInstall:
