@@ -130,11 +130,41 @@ def wait_for_message(session, title):
     return window, " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
 
 
+# The root window of each test's X display: anything mapped on it shows.
+ROOT_WHITE = (255, 255, 255)
+
+
+def programs_running(session, name):
+    """The command lines of the prefix's running programs that name `name`."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            environment = read_bytes(f"/proc/{pid}/environ").split(b"\0")
+            command = read_bytes(f"/proc/{pid}/cmdline").replace(b"\0", b" ").decode(errors="replace")
+        except OSError:
+            continue
+        if f"WINEPREFIX={session.prefix}".encode() in environment and name.lower() in command.lower():
+            found.append(command.strip())
+    return found
+
+
 def expect_no_window(session, after):
-    """Nothing of Setup's is on the screen: a silent run opens no window (not
-    Screen Saver settings either)."""
+    """Nothing of Setup's is on the screen: a silent run opens no window, and
+    does not start Screen Saver settings, whose window would come a moment
+    later (see stand_in_for_screen_saver_settings)."""
+    started = programs_running(session, "control.exe")
+    expect(not started, f"Screen Saver settings were started {after}: {started}")
     names = [session.xdotool("getwindowname", window).stdout.strip() for window in session.visible_windows()]
     expect(not names, f"windows are open {after}: {names}")
+    expect(session.screenshot("no-window").all_equal(ROOT_WHITE), f"a window without a caption is open {after}")
+
+
+def stand_in_for_screen_saver_settings(session):
+    """Wine has no desk.cpl, and its control.exe ends at once without it. A
+    program that stays and covers the screen (the saver) takes its place, so
+    that a Setup that opened Screen Saver settings would show."""
+    shutil.copy(saver_build(PE_MACHINE_AMD64), session.host_path(r"C:\windows\system32\control.exe"))
+    session.env["WINEDLLOVERRIDES"] += ";control.exe=n"  # else Wine runs its own control.exe
 
 
 def our_entries(session):

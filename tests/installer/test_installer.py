@@ -12,7 +12,7 @@ from installs import (DIALOG_CLASS, EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE
                       PREVIOUS_SAVER, WIN_INI, EarlierInstall, build_installer_for_windows, expect_no_window,
                       expect_nothing_installed, expect_previous_saver_back, expect_registered, expect_remembered,
                       expect_saver_installed, expect_selected, expect_state_unchanged, prepare_before, quiet_uninstall,
-                      read_bytes, saver_build, version, wait_for_message)
+                      read_bytes, saver_build, stand_in_for_screen_saver_settings, version, wait_for_message)
 from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, Placement, SetupSession, windows_path
 import scenario
 from scenario import expect
@@ -118,6 +118,7 @@ def install_select_play_uninstall(switches, mode):
     and gives the user the previous saver back. WIN.INI never changes."""
     with SetupSession() as session:
         prepare_before(session)
+        stand_in_for_screen_saver_settings(session)
         where = session.placement(mode)
         code = session.run_setup(*switches)
         expect(code == 0, f"setup {' '.join(switches)} exited with {code}")
