@@ -10,9 +10,11 @@
 ;
 ; Its parts: system_folder.nsh (the system folder seen from a 32-bit installer,
 ; the running saver), install_mode.nsh (just for me or everyone, and an install
-; that is already there), saver_choice.nsh (the user's screen saver and what
-; Setup remembers for that user), install_steps.nsh, uninstall.nsh, and
-; test_builds.nsh (what the tests' own builds change).
+; that is already there), folders.nsh (where a folder leads, through links and
+; short names), word_size.nsh (which saver this Windows gets), saver_choice.nsh
+; (the user's screen saver and what Setup remembers for that user),
+; install_steps.nsh, uninstall.nsh, and test_builds.nsh (what the tests' own
+; builds change).
 
 Unicode true
 !ifndef TARGET
@@ -105,6 +107,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 ; Where the saver goes: $SYSDIR for everyone, $INSTDIR just for me.
 Var SaverFolder
+; The folder named with /D= on the command line, "" when none is.
+Var ChosenFolder
 ; The mode of an install that is already there: "", AllUsers or CurrentUser.
 Var ExistingMode
 ; What this run found before it changed anything, and what it has changed:
@@ -146,6 +150,7 @@ Var WroteKey
 !include LogicLib.nsh
 !include x64.nsh
 !include FileFunc.nsh
+!include WinVer.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -172,9 +177,13 @@ Var WroteKey
 !include "${__FILEDIR__}/test_builds.nsh"
 !include "${__FILEDIR__}/system_folder.nsh"
 !include "${__FILEDIR__}/saver_choice.nsh"
+!include "${__FILEDIR__}/folders.nsh"
 !include "${__FILEDIR__}/install_mode.nsh"
+!include "${__FILEDIR__}/word_size.nsh"
 
 Function .onInit
+  ; NSIS has set $INSTDIR from /D=, and nothing else has yet.
+  StrCpy $ChosenFolder $INSTDIR
   !insertmacro USE_NATIVE_REGISTRY
   !insertmacro REFUSE_ALL_USERS_WITHOUT_RIGHTS
   !insertmacro MULTIUSER_INIT
@@ -184,7 +193,9 @@ FunctionEnd
 Section "Install"
   !insertmacro USE_NATIVE_REGISTRY
   InitPluginsDir
+  Call RefuseFolderThatLeadsElsewhere
   !insertmacro WAIT_UNTIL_SAVER_CLOSED
+  Call ChooseSaverWordSize
   Call NoteStateBefore
   Call InstallSaverFile
   !insertmacro FAIL_AFTER_IN_TEST_BUILD saver_file

@@ -70,13 +70,17 @@
 !macroend
 
 Function OnInstallModeChosen
-  ; An upgrade goes where the install it upgrades is.
-  ReadRegStr $9 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $9 != ""
-    Push $9
-    Call TrustedInstallLocation
-    Pop $9
-    ${IfThen} $9 != "" ${|} StrCpy $INSTDIR $9 ${|}
+  ${If} $ChosenFolder != ""
+    StrCpy $INSTDIR $ChosenFolder
+  ${Else}
+    ; An upgrade goes where the install it upgrades is.
+    ReadRegStr $9 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $9 != ""
+      Push $9
+      Call TrustedInstallLocation
+      Pop $9
+      ${IfThen} $9 != "" ${|} StrCpy $INSTDIR $9 ${|}
+    ${EndIf}
   ${EndIf}
   !insertmacro ON_INSTALL_MODE_CHOSEN
 FunctionEnd
@@ -84,21 +88,34 @@ FunctionEnd
 ; Pops an InstallLocation read from the registry and pushes it back when an
 ; elevated Setup may write there, else "". Only administrators write HKLM;
 ; HKCU is the user's own, and any of the user's programs may rewrite it
-; without elevation, so a location just for me must lie inside the account's
+; without elevation, so a location just for me must lead into the account's
 ; own local application data (where the install goes by default).
 Function TrustedInstallLocation
   Exch $0
-  Push $1
-  Push $2
   ${If} $MultiUser.InstallMode == CurrentUser
-    GetFullPathName $0 $0
-    StrLen $1 "$LOCALAPPDATA\"
-    StrCpy $2 $0 $1
-    ${IfThen} $2 != "$LOCALAPPDATA\" ${|} StrCpy $0 "" ${|}
+    Push $0
+    Call FolderInLocalAppData
+    Pop $9
+    ${IfThen} $9 = 0 ${|} StrCpy $0 "" ${|}
   ${EndIf}
-  Pop $2
-  Pop $1
   Exch $0
+FunctionEnd
+
+; The folder just for me, unless the one who runs Setup chose it with /D=,
+; must still lead into the account's local application data when the install
+; starts: a program of the user may have replaced it with a link since.
+Function RefuseFolderThatLeadsElsewhere
+  ${If} $MultiUser.InstallMode != CurrentUser
+  ${OrIf} $ChosenFolder != ""
+    Return
+  ${EndIf}
+  Push $INSTDIR
+  Call FolderInLocalAppData
+  Pop $9
+  ${If} $9 = 0
+    MessageBox MB_OK|MB_ICONSTOP "$INSTDIR is a link, or lies below one, that leads out of your own AppData\Local folder: Setup does not install there.$\r$\n$\r$\nRemove the link, or choose a folder with /D=, then run Setup again." /SD IDOK
+    Abort "$INSTDIR leads out of $LOCALAPPDATA: nothing was changed."
+  ${EndIf}
 FunctionEnd
 
 Function un.OnInstallModeChosen
@@ -182,6 +199,28 @@ Function KeepModeOfExistingInstall
   ${Else}
     Call MultiUser.InstallMode.CurrentUser
   ${EndIf}
+  Call RefuseChosenFolderElsewhere
+FunctionEnd
+
+; /D= over an install names that install's folder, or Setup would leave a
+; second copy.
+Function RefuseChosenFolderElsewhere
+  ${IfThen} $ChosenFolder == "" ${|} Return ${|}
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+  Push $0
+  Push $ChosenFolder
+  Call SameFolder
+  Pop $1
+  ${If} $1 = 0
+    ${If} $ExistingMode == AllUsers
+      !insertmacro DESCRIBE_INSTALL HKLM AllUsers
+    ${Else}
+      !insertmacro DESCRIBE_INSTALL HKCU CurrentUser
+    ${EndIf}
+    Pop $0
+    Push "$0 /D= names another folder, $ChosenFolder."
+    Call RefuseSecondCopy
+  ${EndIf}
 FunctionEnd
 
 ; The page that offers both modes (administrators only, as MultiUser.nsh
@@ -197,8 +236,14 @@ FunctionEnd
 Function un.ModeOfThisUninstaller
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 != ""
-  ${AndIf} $0 == $INSTDIR
+  ; The folder may be named by its short (8.3) form or through a link.
+  Push $0
+  Call un.NamesThisFolder
+  Pop $2
+  Push $1
+  Call un.NamesThisFolder
+  Pop $3
+  ${If} $2 = 1
     !insertmacro HAS_ALL_USERS_RIGHTS
     Pop $2
     ${If} $2 = 0
@@ -206,13 +251,28 @@ Function un.ModeOfThisUninstaller
       SetErrorLevel ${ERROR_ELEVATION_REQUIRED}
       Quit
     ${EndIf}
+    StrCpy $INSTDIR $0
     Call un.MultiUser.InstallMode.AllUsers
-  ${ElseIf} $1 != ""
-  ${AndIf} $1 == $INSTDIR
+  ${ElseIf} $3 = 1
+    StrCpy $INSTDIR $1
     Call un.MultiUser.InstallMode.CurrentUser
   ${Else}
     Call un.RefuseInstallOfAnotherAccount
   ${EndIf}
+FunctionEnd
+
+; Pops an InstallLocation, pushes 1 when it leads to the uninstaller's folder.
+Function un.NamesThisFolder
+  Exch $0
+  ${If} $0 == ""
+    StrCpy $0 0
+  ${Else}
+    Push $0
+    Push $INSTDIR
+    Call un.SameFolder
+    Pop $0
+  ${EndIf}
+  Exch $0
 FunctionEnd
 
 ; Neither Uninstall entry that this account sees names the uninstaller's

@@ -56,7 +56,7 @@ Function InstallSaverFile
     !insertmacro NATIVE_FILES_ON
     SetOutPath "$SaverFolder"
     ClearErrors
-    ${If} ${RunningX64}
+    ${If} $SaverBits = 64
       File "/oname=${SAVER_FILE}" "${SCR64}"
     ${Else}
       File "/oname=${SAVER_FILE}" "${SCR32}"

@@ -130,6 +130,43 @@ def wait_for_message(session, title):
     return window, " ".join(c.text for c in window_probe.probe(session, window_class=DIALOG_CLASS).controls)
 
 
+# The root window of each test's X display: anything mapped on it shows.
+ROOT_WHITE = (255, 255, 255)
+
+
+def programs_running(session, name):
+    """The command lines of the prefix's running programs that name `name`."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            environment = read_bytes(f"/proc/{pid}/environ").split(b"\0")
+            command = read_bytes(f"/proc/{pid}/cmdline").replace(b"\0", b" ").decode(errors="replace")
+        except OSError:
+            continue
+        if f"WINEPREFIX={session.prefix}".encode() in environment and name.lower() in command.lower():
+            found.append(command.strip())
+    return found
+
+
+def expect_no_window(session, after):
+    """Nothing of Setup's is on the screen: a silent run opens no window, and
+    does not start Screen Saver settings, whose window would come a moment
+    later (see stand_in_for_screen_saver_settings)."""
+    started = programs_running(session, "control.exe")
+    expect(not started, f"Screen Saver settings were started {after}: {started}")
+    names = [session.xdotool("getwindowname", window).stdout.strip() for window in session.visible_windows()]
+    expect(not names, f"windows are open {after}: {names}")
+    expect(session.screenshot("no-window").all_equal(ROOT_WHITE), f"a window without a caption is open {after}")
+
+
+def stand_in_for_screen_saver_settings(session):
+    """Wine has no desk.cpl, and its control.exe ends at once without it. A
+    program that stays and covers the screen (the saver) takes its place, so
+    that a Setup that opened Screen Saver settings would show."""
+    shutil.copy(saver_build(PE_MACHINE_AMD64), session.host_path(r"C:\windows\system32\control.exe"))
+    session.env["WINEDLLOVERRIDES"] += ";control.exe=n"  # else Wine runs its own control.exe
+
+
 def our_entries(session):
     """(HKLM or HKCU, view) of each Uninstall entry of this product. A 32-bit
     prefix, like 32-bit Windows, has one view, which /reg:64 and /reg:32 both read."""
@@ -201,10 +238,10 @@ def build_earlier_installer(folder):
     return build_installer(folder, "OrvaneKestrune-Setup-0.9.0.exe", savers, EARLIER_VERSION)
 
 
-def build_test_installer(folder, name, define):
+def build_test_installer(folder, name, *defines):
     """This version's installer in a test build (installer/test_builds.nsh)."""
     savers = {bits: required_path(f"ORVANE_SAVER{bits}") for bits in ("32", "64")}
-    return build_installer(folder, name, savers, version(), define)
+    return build_installer(folder, name, savers, version(), *defines)
 
 
 def build_failing_installer(folder, step):
@@ -216,6 +253,13 @@ def build_standard_user_installer(folder):
     """This version's installer in its test build that takes the account for one
     without administrator rights."""
     return build_test_installer(folder, "OrvaneKestrune-Setup-standard-user.exe", "ACCOUNT_TYPE=User")
+
+
+def build_installer_for_windows(folder, machine, build):
+    """This version's installer in its test build that takes Windows for one of
+    this native machine (AMD64, ARM64) and build number."""
+    return build_test_installer(folder, f"OrvaneKestrune-Setup-{machine}-{build}.exe",
+                                f"NATIVE_MACHINE={machine}", f"WINDOWS_BUILD={build}")
 
 
 class EarlierInstall:

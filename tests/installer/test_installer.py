@@ -5,12 +5,15 @@ QuietUninstallString; upgrades in each mode and over the entry of version
 1.0.0; the other mode refused; a second user's uninstall; an install while the
 saver runs. Each scenario has its own prefix and display."""
 
+import shutil
+import tempfile
+
 from installs import (DIALOG_CLASS, EARLIER_VERSION, EVERYONE, JUST_FOR_ME, MODE_SWITCH, OTHER_MODE, OTHER_SAVER,
-                      PREVIOUS_SAVER, WIN_INI, EarlierInstall, expect_nothing_installed, expect_previous_saver_back,
-                      expect_registered, expect_remembered, expect_saver_installed, expect_selected, expect_state_unchanged,
-                      prepare_before, quiet_uninstall, read_bytes, saver_build, version,
-                      wait_for_message)
-from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, SetupSession
+                      PREVIOUS_SAVER, WIN_INI, EarlierInstall, build_installer_for_windows, expect_no_window,
+                      expect_nothing_installed, expect_previous_saver_back, expect_registered, expect_remembered,
+                      expect_saver_installed, expect_selected, expect_state_unchanged, prepare_before, quiet_uninstall,
+                      read_bytes, saver_build, stand_in_for_screen_saver_settings, version, wait_for_message)
+from setup_session import DESKTOP_KEY, SAVER_PATH, UNINSTALL_KEY, USER_KEY, Placement, SetupSession, windows_path
 import scenario
 from scenario import expect
 from support import required_path, wait_until
@@ -84,6 +87,30 @@ def fresh_64bit_prefix():
         expect(session.saver_running(), "the installed saver ended by itself")
 
 
+def saver_for_the_windows(machine, build, saver_machine):
+    """Windows on ARM runs x86-64 programs from Windows 11 (build 22000) on, and
+    before that only x86 ones: Setup installs the saver of the word size that
+    the Windows it runs on can run (a test build that takes Windows for that
+    machine and build), where a 64-bit Windows lists it, and chooses it."""
+    folder = tempfile.mkdtemp(prefix="orvane-machine-setup-")
+    try:
+        installer = build_installer_for_windows(folder, machine, build)
+        with SetupSession() as session:
+            code = session.run_setup("/S", installer=installer)
+            expect(code == 0, f"setup /S on {machine} Windows build {build} exited with {code}")
+            expect_saver_installed(session, saver_machine)
+            expect(not session.exists(r"C:\windows\syswow64\OrvaneKestrune.scr"), "a saver went into SysWOW64")
+            expect_selected(session)
+            expect_registered(session, version())
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+scenario.add("windows_10_on_arm_gets_32bit_saver", saver_for_the_windows, "ARM64", 19045, PE_MACHINE_I386)
+scenario.add("windows_11_on_arm_gets_64bit_saver", saver_for_the_windows, "ARM64", 22000, PE_MACHINE_AMD64)
+scenario.add("windows_10_on_x64_gets_64bit_saver", saver_for_the_windows, "AMD64", 19045, PE_MACHINE_AMD64)
+
+
 def install_select_play_uninstall(switches, mode):
     """Setup with these switches installs in `mode`, chooses the saver for the
     user and remembers the saver chosen before; the saver starts from its
@@ -91,9 +118,11 @@ def install_select_play_uninstall(switches, mode):
     and gives the user the previous saver back. WIN.INI never changes."""
     with SetupSession() as session:
         prepare_before(session)
+        stand_in_for_screen_saver_settings(session)
         where = session.placement(mode)
         code = session.run_setup(*switches)
         expect(code == 0, f"setup {' '.join(switches)} exited with {code}")
+        expect_no_window(session, f"after setup {' '.join(switches)}")
         expect_saver_installed(session, PE_MACHINE_AMD64, where)
         other = session.placement(OTHER_MODE[mode])
         expect(not session.exists(other.saver) and not session.exists(other.folder),
@@ -106,6 +135,7 @@ def install_select_play_uninstall(switches, mode):
         wait_until(lambda: not session.saver_running(), 60, "the saver to end on a mouse move")
         code = quiet_uninstall(session, where)
         expect(code == 0, f"the quiet uninstall exited with {code}")
+        expect_no_window(session, "after the quiet uninstall")
         expect_nothing_installed(session)
         expect_previous_saver_back(session, "after the uninstall")
         expect(session.read_win_ini() == WIN_INI, "WIN.INI changed: the user's settings must stay as they were")
@@ -153,6 +183,88 @@ scenario.add("uninstall_keeps_saver_chosen_since", uninstall_puts_back,
 scenario.add("just_for_me_uninstall_without_previous_saver", uninstall_puts_back, JUST_FOR_ME, None, None, None)
 scenario.add("just_for_me_uninstall_keeps_saver_chosen_since", uninstall_puts_back,
              JUST_FOR_ME, PREVIOUS_SAVER, OTHER_SAVER, OTHER_SAVER)
+
+
+def uninstall_by_short_path(mode, in_place):
+    """The uninstaller started through the short (8.3) form of its path, as an
+    old shortcut or a tool that shortens paths starts it, knows the install as
+    this account's: it runs, in place (_?= the short folder) or from its own
+    copy, removes everything and gives the previous saver back."""
+    with SetupSession() as session:
+        prepare_before(session)
+        where = session.placement(mode)
+        expect(session.run_setup("/S", MODE_SWITCH[mode]) == 0, f"setup /S {MODE_SWITCH[mode]} failed")
+        short_folder = session.winepath("-s", where.folder)
+        expect(short_folder and " " not in short_folder, f"no short form of {where.folder}: {short_folder!r}")
+        command = f"{short_folder}\\Uninstall.exe {MODE_SWITCH[mode]} /S"
+        if in_place:
+            command += f" _?={short_folder}"
+        code = session.run_command_line(command)
+        expect(code == 0, f"{command} exited with {code}")
+        wait_until(lambda: not session.exists(where.folder), 60, f"{command} to remove {where.folder}")
+        expect_nothing_installed(session)
+        expect_previous_saver_back(session, f"after {command}")
+
+
+scenario.add("just_for_me_uninstall_by_short_path", uninstall_by_short_path, JUST_FOR_ME, True)
+scenario.add("just_for_me_uninstall_by_short_path_from_copy", uninstall_by_short_path, JUST_FOR_ME, False)
+scenario.add("everyone_uninstall_by_short_path", uninstall_by_short_path, EVERYONE, True)
+
+
+# The folder that deployment tools and package managers name with /D= (the
+# last switch, unquoted, as NSIS takes it).
+CHOSEN_FOLDER = r"C:\Apps Of Ours\Orvane"
+
+
+def chosen_folder_honoured(mode):
+    """/D= chooses the install folder of the mode: the saver and the
+    uninstaller just for me, the uninstaller for everyone (whose saver stays
+    in System32). The uninstall removes the folder again."""
+    with SetupSession() as session:
+        prepare_before(session)
+        default = session.placement(mode)
+        saver = default.saver if mode == EVERYONE else CHOSEN_FOLDER + r"\OrvaneKestrune.scr"
+        where = Placement(mode, saver, CHOSEN_FOLDER, default.uninstall_key)
+        command = f'"{windows_path(session.program)}" /S {MODE_SWITCH[mode]} /D={CHOSEN_FOLDER}'
+        code = session.run_command_line(command)
+        expect(code == 0, f"{command} exited with {code}")
+        expect(not session.exists(default.folder), f"{command} wrote {default.folder}")
+        expect_saver_installed(session, PE_MACHINE_AMD64, where)
+        expect_selected(session, where)
+        expect_registered(session, version(), where)
+        expect(quiet_uninstall(session, where) == 0, "the quiet uninstall failed")
+        expect_nothing_installed(session)
+        expect(not session.exists(CHOSEN_FOLDER), f"{CHOSEN_FOLDER} is still there after the uninstall")
+        expect_previous_saver_back(session, "after the uninstall")
+
+
+scenario.add("just_for_me_in_chosen_folder", chosen_folder_honoured, JUST_FOR_ME)
+scenario.add("everyone_in_chosen_folder", chosen_folder_honoured, EVERYONE)
+
+
+def chosen_folder_over_install(mode, same_folder):
+    """Over 0.9.0 installed in `mode`, /D= naming the installed folder upgrades
+    it; naming another folder is refused (it would leave a second copy) and
+    changes nothing."""
+    with EarlierInstall(mode) as earlier:
+        session = earlier.session
+        folder = earlier.where.folder if same_folder else CHOSEN_FOLDER
+        command = f'"{windows_path(session.program)}" /S /D={folder}'
+        before = session.system_state()
+        code = session.run_command_line(command)
+        if same_folder:
+            expect(code == 0, f"{command} over the install {mode} in that folder exited with {code}")
+            expect_saver_installed(session, PE_MACHINE_AMD64, earlier.where)
+            expect_registered(session, version(), earlier.where)
+        else:
+            expect(code == REFUSED_EXIT_CODE, f"{command} over an install {mode} in {earlier.where.folder}"
+                                              f" exited with {code}, expected {REFUSED_EXIT_CODE}")
+            expect_state_unchanged(session, before, command)
+
+
+scenario.add("chosen_folder_refused_over_install_elsewhere", chosen_folder_over_install, JUST_FOR_ME, False)
+scenario.add("chosen_folder_refused_over_everyone_elsewhere", chosen_folder_over_install, EVERYONE, False)
+scenario.add("chosen_folder_of_install_upgrades_it", chosen_folder_over_install, JUST_FOR_ME, True)
 
 
 def upgrade_keeps_mode(mode):

@@ -25,18 +25,60 @@ from wine import PE_MACHINE_AMD64
 NOT_THIS_ACCOUNTS_EXIT_CODE = 1605 & 0xFF
 # ERROR_ELEVATION_REQUIRED (740), by its low byte.
 ELEVATION_REQUIRED_EXIT_CODE = 740 & 0xFF
+# An install that NSIS ended before it was done.
+FAILED_EXIT_CODE = 2
+
+
+# Another program's folder, which a forged location of ours must never reach.
+OTHER_PROGRAM = r"C:\Program Files\Tessaly Brook"
+OTHER_UNINSTALLER = b"MZ another program's uninstaller\0"
+
+
+def make_other_program(session):
+    os.makedirs(session.host_path(OTHER_PROGRAM))
+    with open(session.host_path(OTHER_PROGRAM + r"\Uninstall.exe"), "wb") as f:
+        f.write(OTHER_UNINSTALLER)
+
+
+def forged_locations(session):
+    """(what it is, the InstallLocation text) of each way a process of the user,
+    without elevation, can point the entry just for me elsewhere. The links are
+    made on the disk (Wine gives a symbolic link of the host to Windows as a
+    link): an elevated Setup that followed them would write into OTHER_PROGRAM."""
+    local = session.local_app_data()
+    redirected = r"C:\Program Files\Orvane Kestrune Redirected"
+    links = {local + r"\Tessaly Link": OTHER_PROGRAM,
+             local + r"\Programs Link": r"C:\Program Files",
+             local + r"\Inner Link": local + r"\Inner Folder"}
+    os.makedirs(session.host_path(local + r"\Inner Folder"))
+    for link, target in links.items():
+        os.symlink(session.host_path(target), session.host_path(link), target_is_directory=True)
+    return (("a folder outside LOCALAPPDATA", redirected),
+            ("a way out through ..", local + r"\..\..\..\..\Program Files\Orvane Kestrune Redirected"),
+            ("a link in LOCALAPPDATA to another program's folder", local + r"\Tessaly Link"),
+            ("a folder below a link in LOCALAPPDATA", local + r"\Programs Link\Tessaly Brook"),
+            ("a link to a folder inside LOCALAPPDATA", local + r"\Inner Link"))
+
+
+def program_files(session):
+    return {path: digest for path, digest in session.file_tree().items() if path.startswith("Program Files/")}
 
 
 def expect_forged_location_ignored(session, where):
     """A just-for-me install whose InstallLocation in HKCU has been rewritten
     (any process of the user can, without elevation) is upgraded where the
-    account's own Programs folder is, not where the value points."""
-    redirected = r"C:\Program Files\Orvane Kestrune Redirected"
-    for forged in (redirected, session.local_app_data() + r"\..\..\..\..\Program Files\Orvane Kestrune Redirected"):
+    account's own Programs folder is, not where the value points: not even
+    through a link whose own text lies in LOCALAPPDATA, and not into a folder
+    that is a link. Nothing in Program Files changes."""
+    make_other_program(session)
+    for what, forged in forged_locations(session):
+        before = program_files(session)
         session.reg_set(where.uninstall_key, "InstallLocation", forged)
         code = session.run_setup("/S")
-        expect(code == 0, f"setup /S over an install whose location reads {forged!r} exited with {code}")
-        expect(not session.exists(redirected), f"setup wrote into {redirected}, where InstallLocation pointed")
+        expect(code == 0, f"setup /S over an install whose location is {what} ({forged!r}) exited with {code}")
+        after = program_files(session)
+        expect(after == before, f"setup /S over {what} ({forged!r}) changed Program Files:"
+                                f" {sorted(set(after.items()) ^ set(before.items()))}")
         expect_saver_installed(session, PE_MACHINE_AMD64, where)
         expect_registered(session, version(), where)
         expect_selected(session, where)
@@ -104,6 +146,28 @@ def installs_of_two_accounts_in_two_modes():
         expect(code == 0, f"the uninstall just for me exited with {code}")
         expect_nothing_installed(session)
         expect_previous_saver_back(session, "after both uninstalls")
+
+
+def folder_that_leads_elsewhere_refused(linked):
+    """The folder just for me, or the Programs folder above it, made a link
+    into another program's folder before the first install (any program of the
+    user can): Setup refuses to install through it, ends with 2 (the install
+    failed) and changes nothing."""
+    with SetupSession() as session:
+        folder = session.placement(JUST_FOR_ME).folder
+        link = folder if linked == "folder" else folder.rsplit("\\", 1)[0]
+        make_other_program(session)
+        os.makedirs(os.path.dirname(session.host_path(link)), exist_ok=True)
+        os.symlink(session.host_path(OTHER_PROGRAM), session.host_path(link), target_is_directory=True)
+        before = session.system_state()
+        code = session.run_setup("/S", MODE_SWITCH[JUST_FOR_ME])
+        expect(code == FAILED_EXIT_CODE, f"setup /S /CurrentUser through a linked {linked} exited with {code},"
+                                         f" expected {FAILED_EXIT_CODE}")
+        expect_state_unchanged(session, before, f"setup /S /CurrentUser through a linked {linked}")
+
+
+scenario.add("just_for_me_folder_that_is_a_link_refused", folder_that_leads_elsewhere_refused, "folder")
+scenario.add("just_for_me_folder_below_a_link_refused", folder_that_leads_elsewhere_refused, "Programs folder")
 
 
 @scenario.scenario
