@@ -132,6 +132,14 @@ def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
     expect({"g++", "i686-w64-mingw32-g++", "makensis", "dpkg-buildpackage", "osslsigncode"} <= {t[0] for t in tools},
            f"{name}: the compilers, NSIS, dpkg or osslsigncode missing from {tools}")
     expect(re.search(r"^ debhelper|^ \S+: \S+, debhelper \(= ", text, re.M), f"{name}: no debhelper version")
+    expect({"wayland-scanner", "dh_strip_nondeterminism"} <= {t[0] for t in tools},
+           f"{name}: wayland-scanner or dh_strip_nondeterminism missing from {tools}")
+    depends = text.partition("Installed-Build-Depends:\n")[2].splitlines()
+    malformed = [d for d in depends if not re.fullmatch(r" [a-z0-9][a-z0-9.+-]*(:[a-z0-9]+)? \(= [^\s()]+\)", d)]
+    expect(depends and not malformed, f"{name}: Installed-Build-Depends lines that are not one package each: {malformed}")
+    for package in ("libc6-dev", "wayland-protocols", "libwayland-dev", "zlib1g", "liblzma5", "libssl3"):
+        expect(f" {package} (= " in "\n".join(depends), f"{name}: {package} missing from Installed-Build-Depends")
+    expect(re.search(r"^Build-Origin: .+, point release \d+\.\d+$", text, re.M), f"{name}: no Debian point release")
     # The host's name as a word of its own: a short one such as "vm" is also
     # part of tool paths such as /usr/lib/llvm-14.
     host = socket.gethostname()
