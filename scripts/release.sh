@@ -62,7 +62,7 @@ else
     signature=none
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh --build  # the builder's tools only, not the tests'
 
 version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
@@ -133,7 +133,7 @@ deb=orvane-kestrune_${version}-1_amd64.deb
 add_to_dist "$work/deb/$deb"
 
 # The page for browsers, and the licence of the font inside it.
-run cmake -S "$source" --preset web -B "$work/web"
+run cmake -S "$source" --preset web -B "$work/web" -DBUILD_TESTING=OFF  # its tests need Node and npm
 run cmake --build "$work/web" --target orvane_web_page -j2
 add_to_dist "$work/web/orvane-kestrune.html" "orvane-kestrune-$version-web.html"
 add_to_dist "$source/src/web/fonts/OFL.txt" "orvane-kestrune-$version-web-font-OFL.txt"
