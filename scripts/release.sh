@@ -70,6 +70,12 @@ debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 [ "$debian_version" = "$version-1" ] ||
     fail "debian/changelog's latest entry is $debian_version; version $version needs an entry $version-1"
 
+# Where the release's files will be published: the winget and Scoop
+# manifests name them there.
+release_url=${ORVANE_RELEASE_URL:-https://orvane-kestrune.invalid/releases/$version}
+release_url=${release_url%/}
+[[ $release_url =~ ^https?://[^[:space:]]+$ ]] || fail "ORVANE_RELEASE_URL must be an http:// or https:// address with no blanks, not \"$release_url\""
+
 # Every build step sees this environment and nothing else of the caller's: the
 # system's programs, not those the caller's PATH puts first; no compilers,
 # flags, generator or Debian build options of theirs; an empty home (no
@@ -124,6 +130,16 @@ run python3 "$source/scripts/release/windows-zip.py" "$work/windows.zip" \
 add_to_dist "$windows/OrvaneKestrune-Setup.exe" "OrvaneKestrune-$version-Setup.exe"
 add_to_dist "$work/windows.zip" "OrvaneKestrune-$version-windows.zip"
 
+# The manifests that winget and Scoop need to offer the Setup and the zip.
+setup_name=OrvaneKestrune-$version-Setup.exe zip_name=OrvaneKestrune-$version-windows.zip
+mkdir "$work/winget"
+run env PYTHONDONTWRITEBYTECODE=1 python3 "$source/scripts/release/winget-manifest.py" "$version" "$dist/$setup_name" \
+    "$release_url/$setup_name" "$source/LICENSE" "$work/winget"
+for manifest in "" .installer .locale.en-US; do add_to_dist "$work/winget/OrvaneKestrune.OrvaneKestrune$manifest.yaml"; done
+run env PYTHONDONTWRITEBYTECODE=1 python3 "$source/scripts/release/scoop-manifest.py" "$version" "$dist/$zip_name" \
+    "$release_url/$zip_name" "$work/orvane-kestrune.json"
+add_to_dist "$work/orvane-kestrune.json"
+
 # The Linux hack's Debian package.
 [ -x "$source/debian/build-deb.sh" ] || fail "debian/build-deb.sh is missing: it makes the Debian package"
 mkdir "$work/deb"
@@ -141,7 +157,7 @@ add_to_dist "$source/src/web/fonts/OFL.txt" "orvane-kestrune-$version-web-font-O
 add_to_dist "$work/$name.tar.gz"
 
 # What shaped the bytes above, then the checksums of all.
-env -i "${build_env[@]}" "$source/scripts/release/buildinfo.sh" "$version" "$commit" "$signature" "$dist" "${files[@]}" \
+env -i "${build_env[@]}" "$source/scripts/release/buildinfo.sh" "$version" "$commit" "$signature" "$release_url" "$dist" "${files[@]}" \
     >"$work/$name.buildinfo" || fail "scripts/release/buildinfo.sh failed"
 add_to_dist "$work/$name.buildinfo"
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)

@@ -5,11 +5,11 @@
 # package and architecture. It names no date, host or folder, so that a
 # rebuild on the same system gives the same file, and a rebuild elsewhere
 # shows which tools differ.
-#   buildinfo.sh VERSION COMMIT SIGNATURE DIST FILE...   (SOURCE_DATE_EPOCH set)
+#   buildinfo.sh VERSION COMMIT SIGNATURE RELEASE_URL DIST FILE...   (SOURCE_DATE_EPOCH set)
 set -euo pipefail
-[ $# -ge 5 ] || { echo "usage: $0 VERSION COMMIT SIGNATURE DIST FILE..." >&2; exit 2; }
-version=$1 commit=$2 signature=$3 dist=$4
-shift 4
+[ $# -ge 6 ] || { echo "usage: $0 VERSION COMMIT SIGNATURE RELEASE_URL DIST FILE..." >&2; exit 2; }
+version=$1 commit=$2 signature=$3 release_url=$4 dist=$5
+shift 5
 : "${SOURCE_DATE_EPOCH:?is the commit time}"
 toolchain=$(dirname "$0")/toolchain.txt
 build_arch=$(dpkg --print-architecture)
@@ -55,6 +55,7 @@ echo "Version: $version"
 echo "Commit: $commit"
 echo "Source-Date-Epoch: $SOURCE_DATE_EPOCH"
 echo "Signature: $signature"
+echo "Release-Url: $release_url"
 echo "Build-Architecture: $build_arch"
 echo "Build-Origin: $(. /etc/os-release && echo "$PRETTY_NAME"), point release $(cat /etc/debian_version)"
 echo "Checksums-Sha256:"

@@ -33,7 +33,7 @@ cases=(
 for case in "${cases[@]}"; do
     IFS='|' read -r files expected <<<"$case"
     # shellcheck disable=SC2086  # the files are words
-    SOURCE_DATE_EPOCH=1 "$scratch/release/buildinfo.sh" 1.0 0000 none "$scratch/dist" $files >"$scratch/out"
+    SOURCE_DATE_EPOCH=1 "$scratch/release/buildinfo.sh" 1.0 0000 none https://example.invalid/1.0 "$scratch/dist" $files >"$scratch/out"
     listed=$(sed -n '/^Installed-Build-Depends:$/,$p' "$scratch/out" | sed -n 's/^ //p')
     expected=$(tr ';' '\n' <<<"$expected" | LC_ALL=C sort)
     if [ "$listed" != "$expected" ]; then

@@ -14,6 +14,7 @@ import os
 import re
 import socket
 import struct
+import subprocess
 import sys
 import tarfile
 import time
@@ -21,6 +22,7 @@ import zipfile
 
 PE32_I386, PE32_AMD64 = 0x14C, 0x8664
 SIZE_LIMIT_32 = 256 * 1024
+RELEASE_URL = "https://orvane-kestrune.invalid/releases"  # release.sh's default address
 failures = []
 
 
@@ -153,7 +155,9 @@ def main(dist, version, commit, commit_time):
     zip_name = f"OrvaneKestrune-{version}-windows.zip"
     tarball = f"orvane-kestrune-{version}.tar.gz"
     buildinfo = f"orvane-kestrune-{version}.buildinfo"
-    artefacts = [setup, zip_name, f"orvane-kestrune_{version}-1_amd64.deb",
+    manifests = [f"OrvaneKestrune.OrvaneKestrune{kind}.yaml" for kind in ("", ".installer", ".locale.en-US")]
+    manifests.append("orvane-kestrune.json")
+    artefacts = [setup, zip_name, *manifests, f"orvane-kestrune_{version}-1_amd64.deb",
                  f"orvane-kestrune-{version}-web.html", f"orvane-kestrune-{version}-web-font-OFL.txt", tarball]
     names = artefacts + [buildinfo]
     expect(sorted(os.listdir(dist)) == sorted(names + ["SHA256SUMS"]), f"dist/ holds {sorted(os.listdir(dist))}")
@@ -165,6 +169,10 @@ def main(dist, version, commit, commit_time):
     check_zip(os.path.join(dist, zip_name), commit_time)
     check_tarball(os.path.join(dist, tarball), version, commit, commit_time)
     check_buildinfo(dist, buildinfo, version, commit, commit_time, artefacts)
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
+    manifests_checked = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "check-manifests.py"),
+                                        repo, dist, version, f"{RELEASE_URL}/{version}"])
+    expect(manifests_checked.returncode == 0, "the winget or Scoop manifest (above)")
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:
