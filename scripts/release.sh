@@ -53,13 +53,13 @@ if [ -n "${ORVANE_SIGN_PKCS12:-}${ORVANE_SIGN_PASSWORD_FILE:-}" ]; then
     signing=(-DORVANE_SIGN_PKCS12="$(realpath "$ORVANE_SIGN_PKCS12")"
              -DORVANE_SIGN_PASSWORD_FILE="$(realpath "$ORVANE_SIGN_PASSWORD_FILE")"
              -DORVANE_SIGN_TIMESTAMP_URL="${ORVANE_SIGN_TIMESTAMP_URL:-}")
-    signature="Authenticode, signed at the commit's time"
+    signature="Authenticode, signed at the commit's time" signing_kind=signed
     [ -z "${ORVANE_SIGN_TIMESTAMP_URL:-}" ] ||
-        signature="Authenticode, timestamped by $ORVANE_SIGN_TIMESTAMP_URL (the Windows files differ from run to run)"
+        signature="Authenticode, timestamped by $ORVANE_SIGN_TIMESTAMP_URL (the Windows files differ from run to run)" signing_kind=timestamped
 elif [ -n "${ORVANE_SIGN_TIMESTAMP_URL:-}" ]; then
     fail "ORVANE_SIGN_TIMESTAMP_URL timestamps a signature: it needs ORVANE_SIGN_PKCS12 and ORVANE_SIGN_PASSWORD_FILE"
 else
-    signature=none
+    signature=none signing_kind=none
 fi
 
 scripts/install-deps.sh --build  # the builder's tools only, not the tests'
@@ -121,7 +121,7 @@ run "$source/scripts/release/pack-source.sh" "$work" "$name" "$work/$name.tar.gz
 windows=$work/win32
 run cmake -S "$source" --preset win32 -B "$windows" "${signing[@]}"
 run cmake --build "$windows" --target installer -j2
-run python3 "$source/scripts/release/windows-readme.py" "$source/README.md" "$work/README.txt"
+run python3 "$source/scripts/release/windows-readme.py" "$version" "$signing_kind" "$release_url" "$work/README.txt"
 run python3 "$source/scripts/release/windows-zip.py" "$work/windows.zip" \
     OrvaneKestrune.scr="$windows/packed/OrvaneKestrune.scr" \
     x64/OrvaneKestrune.scr="$windows/packed/x64/OrvaneKestrune.scr" \

@@ -75,7 +75,11 @@ def check_zip(path, commit_time):
     for name in ("README.txt", "LICENSE.txt"):
         check_text(name, files.get(name, b""))
     expect(b"Copyright (c) 2026 The Orvane Kestrune team" in files.get("LICENSE.txt", b""), "LICENSE.txt: no copyright line")
-    expect(b"Windows" in files.get("README.txt", b""), "README.txt says nothing about Windows")
+    readme = files.get("README.txt", b"").decode("ascii", "replace")
+    for needed in ("x64\\OrvaneKestrune.scr", "32-bit Windows", "Install", "SHA256SUMS", "are not signed"):
+        expect(needed in readme, f"README.txt does not say {needed!r}")
+    for foreign in ("**", "```", "](", "\n#", "Linux", "Debian", "build/", "build-release", "/usr/"):
+        expect(foreign not in readme, f"README.txt holds {foreign!r}: Markdown, Linux or a builder's path")
 
 
 def release_source(text):
