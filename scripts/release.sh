@@ -25,6 +25,12 @@ fail() { echo "release.sh: $*" >&2; exit 1; }
 
 # Where the source comes from: the git checkout's HEAD, or the unpacked tarball.
 git=scripts/release/git.sh
+# A checkout that git refuses (one owned by another user, say) is no tarball:
+# say what git says and what it advises.
+if [ -e .git ] && ! refusal=$("$git" rev-parse --show-toplevel 2>&1 >/dev/null); then
+    echo "$refusal" >&2
+    fail "$root is a git checkout, but git refuses to read it (above)"
+fi
 if [ "$("$git" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
     origin=git origin_name="git checkout"
     if [ -n "$("$git" status --porcelain --untracked-files=all)" ]; then
