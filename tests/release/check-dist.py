@@ -175,7 +175,7 @@ def main(dist, version, commit, commit_time):
     check_buildinfo(dist, buildinfo, version, commit, commit_time, artefacts)
     repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
     manifests_checked = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "check-manifests.py"),
-                                        repo, dist, version, f"{RELEASE_URL}/{version}"])
+                                        repo, version, f"{RELEASE_URL}/{version}", dist])
     expect(manifests_checked.returncode == 0, "the winget or Scoop manifest (above)")
     for failure in failures:
         print(f"FAIL: {failure}")

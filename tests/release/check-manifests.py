@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""Checks the winget and Scoop manifests in DIST against the schemas those
+"""Checks the winget and Scoop manifests in each DIST against the schemas those
 projects publish (vendored in third_party/), and what they say: the version,
 the checksums of the Setup and the zip beside them, the addresses under
 RELEASE_URL, one Setup entry per scope with its switch, the exit codes, the
 licence, and that hashes and dates are quoted strings.
 
-    check-manifests.py REPO DIST VERSION RELEASE_URL
+    check-manifests.py REPO VERSION RELEASE_URL DIST...
+
+It prints one line per failure, "FAIL: DIST: ...", and "PASS: DIST" for a
+DIST with none; the exit status is 1 if any DIST failed.
 """
 
 import hashlib
@@ -84,23 +87,34 @@ def check_scoop(repo, dist, version, release_url, expect):
            f"{SCOOP}: 32-bit Windows does not keep the 32-bit saver")
 
 
-def main(repo, dist, version, release_url):
+def failures_of(repo, dist, version, release_url):
     failures = []
 
     def expect(condition, message):
         if not condition:
             failures.append(message)
 
-    check_winget(repo, dist, version, release_url, expect)
-    check_scoop(repo, dist, version, release_url, expect)
-    for failure in failures:
-        print(f"FAIL: {failure}")
-    if failures:
-        sys.exit(1)
-    print("the winget and Scoop manifests follow their schemas and name the release's files")
+    try:
+        check_winget(repo, dist, version, release_url, expect)
+        check_scoop(repo, dist, version, release_url, expect)
+    except (OSError, ValueError, yaml.YAMLError) as error:
+        failures.append(f"unreadable: {error}")
+    return failures
+
+
+def main(repo, version, release_url, dists):
+    failed = False
+    for dist in dists:
+        failures = failures_of(repo, dist, version, release_url)
+        for failure in failures:
+            print(f"FAIL: {dist}: {failure}")
+        if not failures:
+            print(f"PASS: {dist}: the winget and Scoop manifests follow their schemas and name the release's files")
+        failed = failed or bool(failures)
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
-    main(*sys.argv[1:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:])

@@ -22,10 +22,9 @@ write() {  # write DIST: the stand-ins and the manifests of them
         "$repo/LICENSE" "$1" >/dev/null
     python3 "$repo/scripts/release/scoop-manifest.py" "$version" "$1/$zip" "$url/$zip" "$1/orvane-kestrune.json"
 }
-check() { python3 "$here/check-manifests.py" "$repo" "$1" "$version" "$url"; }
+check() { python3 "$here/check-manifests.py" "$repo" "$version" "$url" "$@"; }
 
 write "$scratch/good"
-check "$scratch/good" || { echo "FAIL: the manifests as written are refused"; exit 1; }
 
 # case | file | sed script that breaks it
 cases=(
@@ -37,19 +36,25 @@ cases=(
     "Setup changed          | $setup               | s/stand-in/changed/"
 )
 failures=0
+broken=()
 for case in "${cases[@]}"; do
     IFS='|' read -r name file script <<<"$case"
     name=$(echo $name) file=$(echo $file) script=$(echo "$script" | sed 's/^ *//; s/ *$//')
-    broken=$scratch/${name// /-}
-    cp -a "$scratch/good" "$broken"
-    sed -i "$script" "$broken/$file"
-    if cmp -s "$scratch/good/$file" "$broken/$file"; then
+    copy=$scratch/${name// /-}
+    cp -a "$scratch/good" "$copy"
+    sed -i "$script" "$copy/$file"
+    if cmp -s "$scratch/good/$file" "$copy/$file"; then
         echo "FAIL: $name: the sed script changed nothing in $file"; failures=$((failures + 1))
-    elif check "$broken" >"$broken.out"; then
-        echo "FAIL: $name: check-manifests.py accepted it"; failures=$((failures + 1))
-    else
-        echo "refused: $name ($(head -n 1 "$broken.out"))"
     fi
+    broken+=("$copy")
+done
+
+# One run checks them all: the good copy must pass, each broken one fail.
+check "$scratch/good" "${broken[@]}" >"$scratch/verdicts" || true
+cat "$scratch/verdicts"
+grep -qx "PASS: $scratch/good: .*" "$scratch/verdicts" || { echo "FAIL: the manifests as written are refused"; failures=$((failures + 1)); }
+for copy in "${broken[@]}"; do
+    grep -q "^FAIL: $copy: " "$scratch/verdicts" || { echo "FAIL: $(basename "$copy"): accepted"; failures=$((failures + 1)); }
 done
 [ $failures -eq 0 ] || exit 1
 echo "PASS: the written manifests pass their checks, and each broken copy fails them"
