@@ -128,6 +128,7 @@ def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
     expect(fields.get("Commit") == commit, f"{name}: Commit {fields.get('Commit')}")
     expect(fields.get("Source-Date-Epoch") == str(commit_time), f"{name}: Source-Date-Epoch {fields.get('Source-Date-Epoch')}")
     expect(fields.get("Signature") == "none", f"{name}: Signature {fields.get('Signature')}")
+    expect(fields.get("Release-Url") == f"{RELEASE_URL}/{version}", f"{name}: Release-Url {fields.get('Release-Url')}")
     listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$", text, re.M)
     expect([file for _, _, file in listed] == artefacts, f"{name}: lists {[f for _, _, f in listed]}")
     for digest, size, file in listed:
