@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the release in dist/: the Windows installer and zip, the Debian
-# package, the source tarball, the build information and SHA256SUMS, the same
-# bytes wherever and whenever they are built. Every time in them is the
-# commit's.
+# Makes the release in dist/: the Windows installer and zip, their winget and
+# Scoop manifests, the Debian package, the source tarball, the build
+# information and SHA256SUMS, the same bytes wherever and whenever they are
+# built. Every time in them is the commit's.
 #
 #   scripts/release.sh
+#   ORVANE_RELEASE_URL=https://HOST/FOLDER scripts/release.sh   # where the files will be published, for the manifests
 #   ORVANE_SIGN_PKCS12=CERT.p12 ORVANE_SIGN_PASSWORD_FILE=FILE scripts/release.sh   # signs the Windows programs
 #   ... ORVANE_SIGN_TIMESTAMP_URL=URL scripts/release.sh   # signs and timestamps them: the bytes then differ each run
 #
