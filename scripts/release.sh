@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the release in dist/: the Windows installer and zip, the Debian
-# package, the source tarball, the build information and SHA256SUMS, the same
-# bytes wherever and whenever they are built. Every time in them is the
-# commit's.
+# Makes the release in dist/: the Windows installer and zip, their winget and
+# Scoop manifests, the Debian package, the source tarball, the build
+# information and SHA256SUMS, the same bytes wherever and whenever they are
+# built. Every time in them is the commit's.
 #
 #   scripts/release.sh
+#   ORVANE_RELEASE_URL=https://HOST/FOLDER scripts/release.sh   # where the files will be published, for the manifests
 #   ORVANE_SIGN_PKCS12=CERT.p12 ORVANE_SIGN_PASSWORD_FILE=FILE scripts/release.sh   # signs the Windows programs
 #   ... ORVANE_SIGN_TIMESTAMP_URL=URL scripts/release.sh   # signs and timestamps them: the bytes then differ each run
 #
@@ -25,6 +26,12 @@ fail() { echo "release.sh: $*" >&2; exit 1; }
 
 # Where the source comes from: the git checkout's HEAD, or the unpacked tarball.
 git=scripts/release/git.sh
+# A checkout that git refuses (one owned by another user, say) is no tarball:
+# say what git says and what it advises.
+if [ -e .git ] && ! refusal=$("$git" rev-parse --show-toplevel 2>&1 >/dev/null); then
+    echo "$refusal" >&2
+    fail "$root is a git checkout, but git refuses to read it (above)"
+fi
 if [ "$("$git" rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
     origin=git origin_name="git checkout"
     if [ -n "$("$git" status --porcelain --untracked-files=all)" ]; then
@@ -53,22 +60,28 @@ if [ -n "${ORVANE_SIGN_PKCS12:-}${ORVANE_SIGN_PASSWORD_FILE:-}" ]; then
     signing=(-DORVANE_SIGN_PKCS12="$(realpath "$ORVANE_SIGN_PKCS12")"
              -DORVANE_SIGN_PASSWORD_FILE="$(realpath "$ORVANE_SIGN_PASSWORD_FILE")"
              -DORVANE_SIGN_TIMESTAMP_URL="${ORVANE_SIGN_TIMESTAMP_URL:-}")
-    signature="Authenticode, signed at the commit's time"
+    signature="Authenticode, signed at the commit's time" signing_kind=signed
     [ -z "${ORVANE_SIGN_TIMESTAMP_URL:-}" ] ||
-        signature="Authenticode, timestamped by $ORVANE_SIGN_TIMESTAMP_URL (the Windows files differ from run to run)"
+        signature="Authenticode, timestamped by $ORVANE_SIGN_TIMESTAMP_URL (the Windows files differ from run to run)" signing_kind=timestamped
 elif [ -n "${ORVANE_SIGN_TIMESTAMP_URL:-}" ]; then
     fail "ORVANE_SIGN_TIMESTAMP_URL timestamps a signature: it needs ORVANE_SIGN_PKCS12 and ORVANE_SIGN_PASSWORD_FILE"
 else
-    signature=none
+    signature=none signing_kind=none
 fi
 
-scripts/install-deps.sh
+scripts/install-deps.sh --build  # the builder's tools only, not the tests'
 
 version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9][0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no version in CMakeLists.txt's project()"
 debian_version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 [ "$debian_version" = "$version-1" ] ||
     fail "debian/changelog's latest entry is $debian_version; version $version needs an entry $version-1"
+
+# Where the release's files will be published: the winget and Scoop
+# manifests name them there.
+release_url=${ORVANE_RELEASE_URL:-https://orvane-kestrune.invalid/releases/$version}
+release_url=${release_url%/}
+[[ $release_url =~ ^https?://[^[:space:]]+$ ]] || fail "ORVANE_RELEASE_URL must be an http:// or https:// address with no blanks, not \"$release_url\""
 
 # Every build step sees this environment and nothing else of the caller's: the
 # system's programs, not those the caller's PATH puts first; no compilers,
@@ -115,7 +128,7 @@ run "$source/scripts/release/pack-source.sh" "$work" "$name" "$work/$name.tar.gz
 windows=$work/win32
 run cmake -S "$source" --preset win32 -B "$windows" "${signing[@]}"
 run cmake --build "$windows" --target installer -j2
-run python3 "$source/scripts/release/windows-readme.py" "$source/README.md" "$work/README.txt"
+run python3 "$source/scripts/release/windows-readme.py" "$version" "$signing_kind" "$release_url" "$work/README.txt"
 run python3 "$source/scripts/release/windows-zip.py" "$work/windows.zip" \
     OrvaneKestrune.scr="$windows/packed/OrvaneKestrune.scr" \
     x64/OrvaneKestrune.scr="$windows/packed/x64/OrvaneKestrune.scr" \
@@ -123,6 +136,16 @@ run python3 "$source/scripts/release/windows-zip.py" "$work/windows.zip" \
     LICENSE.txt="$windows/LICENSE.txt"
 add_to_dist "$windows/OrvaneKestrune-Setup.exe" "OrvaneKestrune-$version-Setup.exe"
 add_to_dist "$work/windows.zip" "OrvaneKestrune-$version-windows.zip"
+
+# The manifests that winget and Scoop need to offer the Setup and the zip.
+setup_name=OrvaneKestrune-$version-Setup.exe zip_name=OrvaneKestrune-$version-windows.zip
+mkdir "$work/winget"
+run env PYTHONDONTWRITEBYTECODE=1 python3 "$source/scripts/release/winget-manifest.py" "$version" "$dist/$setup_name" \
+    "$release_url/$setup_name" "$source/LICENSE" "$work/winget"
+for manifest in "" .installer .locale.en-US; do add_to_dist "$work/winget/OrvaneKestrune.OrvaneKestrune$manifest.yaml"; done
+run env PYTHONDONTWRITEBYTECODE=1 python3 "$source/scripts/release/scoop-manifest.py" "$version" "$dist/$zip_name" \
+    "$release_url/$zip_name" "$work/orvane-kestrune.json"
+add_to_dist "$work/orvane-kestrune.json"
 
 # The Linux hack's Debian package.
 [ -x "$source/debian/build-deb.sh" ] || fail "debian/build-deb.sh is missing: it makes the Debian package"
@@ -133,7 +156,7 @@ deb=orvane-kestrune_${version}-1_amd64.deb
 add_to_dist "$work/deb/$deb"
 
 # The page for browsers, and the licence of the font inside it.
-run cmake -S "$source" --preset web -B "$work/web"
+run cmake -S "$source" --preset web -B "$work/web" -DBUILD_TESTING=OFF  # its tests need Node and npm
 run cmake --build "$work/web" --target orvane_web_page -j2
 add_to_dist "$work/web/orvane-kestrune.html" "orvane-kestrune-$version-web.html"
 add_to_dist "$source/src/web/fonts/OFL.txt" "orvane-kestrune-$version-web-font-OFL.txt"
@@ -141,7 +164,7 @@ add_to_dist "$source/src/web/fonts/OFL.txt" "orvane-kestrune-$version-web-font-O
 add_to_dist "$work/$name.tar.gz"
 
 # What shaped the bytes above, then the checksums of all.
-env -i "${build_env[@]}" "$source/scripts/release/buildinfo.sh" "$version" "$commit" "$signature" "$dist" "${files[@]}" \
+env -i "${build_env[@]}" "$source/scripts/release/buildinfo.sh" "$version" "$commit" "$signature" "$release_url" "$dist" "${files[@]}" \
     >"$work/$name.buildinfo" || fail "scripts/release/buildinfo.sh failed"
 add_to_dist "$work/$name.buildinfo"
 (cd "$dist" && sha256sum -- "${files[@]}" >SHA256SUMS)

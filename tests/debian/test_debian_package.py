@@ -32,7 +32,6 @@ DEBIAN_FILES = {
     "/usr/share/doc/orvane-kestrune/copyright",
     "/usr/share/doc/orvane-kestrune/changelog.Debian.gz",
     "/usr/share/doc/orvane-kestrune/changelog.gz",  # CHANGELOG.md
-    "/usr/share/lintian/overrides/orvane-kestrune",
 }
 
 CONTROL_FIELDS = {
@@ -82,8 +81,17 @@ class PackageTest(unittest.TestCase):
         complaints = [line for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
         self.assertEqual(complaints, [], result.stdout)
 
+    def test_lintian_finds_no_unused_or_mismatched_override(self):
+        result = subprocess.run(["lintian", "-I", "--pedantic", "--fail-on", "none", DEB], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        stale = [line for line in result.stdout.splitlines() if re.search(r"\b(unused|mismatched)-override\b", line)]
+        self.assertEqual(stale, [], result.stdout)
+
     def test_every_lintian_override_has_its_reason_above_it(self):
-        with open(os.path.join(SOURCE, "debian", f"{PACKAGE}.lintian-overrides")) as file:
+        overrides = os.path.join(SOURCE, "debian", f"{PACKAGE}.lintian-overrides")
+        if not os.path.exists(overrides):
+            self.skipTest("the package overrides no lintian tag")
+        with open(overrides) as file:
             lines = [line.rstrip("\n") for line in file if line.strip()]
         for number, line in enumerate(lines):
             if not line.startswith("#"):

@@ -14,6 +14,7 @@ import os
 import re
 import socket
 import struct
+import subprocess
 import sys
 import tarfile
 import time
@@ -21,6 +22,7 @@ import zipfile
 
 PE32_I386, PE32_AMD64 = 0x14C, 0x8664
 SIZE_LIMIT_32 = 256 * 1024
+RELEASE_URL = "https://orvane-kestrune.invalid/releases"  # release.sh's default address
 failures = []
 
 
@@ -73,7 +75,11 @@ def check_zip(path, commit_time):
     for name in ("README.txt", "LICENSE.txt"):
         check_text(name, files.get(name, b""))
     expect(b"Copyright (c) 2026 The Orvane Kestrune team" in files.get("LICENSE.txt", b""), "LICENSE.txt: no copyright line")
-    expect(b"Windows" in files.get("README.txt", b""), "README.txt says nothing about Windows")
+    readme = files.get("README.txt", b"").decode("ascii", "replace")
+    for needed in ("x64\\OrvaneKestrune.scr", "32-bit Windows", "Install", "SHA256SUMS", "are not signed"):
+        expect(needed in readme, f"README.txt does not say {needed!r}")
+    for foreign in ("**", "```", "](", "\n#", "Linux", "Debian", "build/", "build-release", "/usr/"):
+        expect(foreign not in readme, f"README.txt holds {foreign!r}: Markdown, Linux or a builder's path")
 
 
 def release_source(text):
@@ -122,6 +128,7 @@ def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
     expect(fields.get("Commit") == commit, f"{name}: Commit {fields.get('Commit')}")
     expect(fields.get("Source-Date-Epoch") == str(commit_time), f"{name}: Source-Date-Epoch {fields.get('Source-Date-Epoch')}")
     expect(fields.get("Signature") == "none", f"{name}: Signature {fields.get('Signature')}")
+    expect(fields.get("Release-Url") == f"{RELEASE_URL}/{version}", f"{name}: Release-Url {fields.get('Release-Url')}")
     listed = re.findall(r"^ ([0-9a-f]{64}) (\d+) (\S+)$", text, re.M)
     expect([file for _, _, file in listed] == artefacts, f"{name}: lists {[f for _, _, f in listed]}")
     for digest, size, file in listed:
@@ -132,6 +139,14 @@ def check_buildinfo(dist, name, version, commit, commit_time, artefacts):
     expect({"g++", "i686-w64-mingw32-g++", "makensis", "dpkg-buildpackage", "osslsigncode"} <= {t[0] for t in tools},
            f"{name}: the compilers, NSIS, dpkg or osslsigncode missing from {tools}")
     expect(re.search(r"^ debhelper|^ \S+: \S+, debhelper \(= ", text, re.M), f"{name}: no debhelper version")
+    expect({"wayland-scanner", "dh_strip_nondeterminism"} <= {t[0] for t in tools},
+           f"{name}: wayland-scanner or dh_strip_nondeterminism missing from {tools}")
+    depends = text.partition("Installed-Build-Depends:\n")[2].splitlines()
+    malformed = [d for d in depends if not re.fullmatch(r" [a-z0-9][a-z0-9.+-]*(:[a-z0-9]+)? \(= [^\s()]+\)", d)]
+    expect(depends and not malformed, f"{name}: Installed-Build-Depends lines that are not one package each: {malformed}")
+    for package in ("libc6-dev", "wayland-protocols", "libwayland-dev", "zlib1g", "liblzma5", "libssl3"):
+        expect(f" {package} (= " in "\n".join(depends), f"{name}: {package} missing from Installed-Build-Depends")
+    expect(re.search(r"^Build-Origin: .+, point release \d+\.\d+$", text, re.M), f"{name}: no Debian point release")
     # The host's name as a word of its own: a short one such as "vm" is also
     # part of tool paths such as /usr/lib/llvm-14.
     host = socket.gethostname()
@@ -145,7 +160,9 @@ def main(dist, version, commit, commit_time):
     zip_name = f"OrvaneKestrune-{version}-windows.zip"
     tarball = f"orvane-kestrune-{version}.tar.gz"
     buildinfo = f"orvane-kestrune-{version}.buildinfo"
-    artefacts = [setup, zip_name, f"orvane-kestrune_{version}-1_amd64.deb",
+    manifests = [f"OrvaneKestrune.OrvaneKestrune{kind}.yaml" for kind in ("", ".installer", ".locale.en-US")]
+    manifests.append("orvane-kestrune.json")
+    artefacts = [setup, zip_name, *manifests, f"orvane-kestrune_{version}-1_amd64.deb",
                  f"orvane-kestrune-{version}-web.html", f"orvane-kestrune-{version}-web-font-OFL.txt", tarball]
     names = artefacts + [buildinfo]
     expect(sorted(os.listdir(dist)) == sorted(names + ["SHA256SUMS"]), f"dist/ holds {sorted(os.listdir(dist))}")
@@ -157,6 +174,10 @@ def main(dist, version, commit, commit_time):
     check_zip(os.path.join(dist, zip_name), commit_time)
     check_tarball(os.path.join(dist, tarball), version, commit, commit_time)
     check_buildinfo(dist, buildinfo, version, commit, commit_time, artefacts)
+    repo = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
+    manifests_checked = subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "check-manifests.py"),
+                                        repo, version, f"{RELEASE_URL}/{version}", dist])
+    expect(manifests_checked.returncode == 0, "the winget or Scoop manifest (above)")
     for failure in failures:
         print(f"FAIL: {failure}")
     if failures:

@@ -18,6 +18,8 @@ mkdir -p "$programs/zip" "$programs/setup"
 cp "$dist"/OrvaneKestrune-*-Setup.exe "$programs/Setup.exe"
 (cd "$programs/zip" && python3 -m zipfile -e "$dist"/OrvaneKestrune-*-windows.zip .)
 7zz x -aou -o"$programs/setup" "$programs/Setup.exe" >/dev/null
+grep -q "are signed with Authenticode" "$programs/zip/README.txt" ||
+    fail "the signed zip's README.txt does not say that its savers are signed"
 mapfile -t signed < <(cd "$programs" && find . -name '*.exe' -o -name '*.scr' | sort)
 echo "programs to verify: ${signed[*]}"
 [ ${#signed[@]} -eq 6 ] || fail "expected 6 programs (installer, uninstaller, 2 savers twice), found ${#signed[@]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/release.sh refuses, says why and builds nothing: from a work tree
 # with a changed or an untracked file, from an unpacked source tarball whose
-# files differ from its .release-source, from a folder that is neither, and
-# with only half of the signing settings.
+# files differ from its .release-source, from a folder that is neither, from
+# a checkout that git refuses (saying what git says), and with only half of
+# the signing settings.
 #   tests/release/refuses.sh REPO
 set -euo pipefail
 repo=$(realpath "$1")
@@ -28,6 +29,9 @@ cases=(
     "tarball with a program made plain|source|chmod -x scripts/run-saver.sh||files differ from the release's source"
     "tarball without its commit|source|sed -i /^Commit:/d .release-source||names no commit"
 )
+# git refuses a checkout that another user owns (as root, the clone is given to nobody).
+[ "$(id -u)" -ne 0 ] ||
+    cases+=("checkout of another user|clone|chown -R 65534:65534 .|GIT_CONFIG_GLOBAL=/dev/null|detected dubious ownership")
 for case in "${cases[@]}"; do
     IFS='|' read -r name origin change environment message <<<"$case"
     folder=$scratch/${name// /-}

@@ -34,32 +34,39 @@ signed_release() {
     ORVANE_SIGN_PKCS12=$scratch/keys/cert.p12 ORVANE_SIGN_PASSWORD_FILE=$scratch/keys/password scripts/release.sh
 }
 
-# row | compared with | its folder: a clone, or the plain row's tarball unpacked | how its release runs
+# row | compared with | its folder, under the row's own | where it comes from | how its release runs.
+# clone: a clone made with the row's git settings, whose files all look
+# changed to git's index (so the tree check reads every one); tarball: the
+# plain row's source tarball, unpacked.
 rows=(
-    "plain          |       | clone   | release"
-    "elsewhere      | plain | clone   | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C release"
-    "git settings   | plain | clone   | GIT_CONFIG_GLOBAL=$gitconfig release"
-    "Debian options | plain | clone   | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 release"
-    "signed         |       | clone   | signed_release"
-    "signed again   | signed| clone   | signed_release"
-    "tarball        | plain | tarball | PATH=$scratch/no-git:\$PATH release"
+    "plain          |       | orvane                  | clone                                  | release"
+    "elsewhere      | plain | a user/orvane kestrune  | clone                                  | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C release"
+    "git settings   | plain | orvane                  | GIT_CONFIG_GLOBAL=$gitconfig clone     | GIT_CONFIG_GLOBAL=$gitconfig release"
+    "Debian options | plain | orvane                  | clone                                  | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 release"
+    "signed         |       | orvane                  | clone                                  | signed_release"
+    "signed again   | signed| a user/orvane kestrune  | clone                                  | signed_release"
+    "tarball        | plain | a user/orvane kestrune  | tarball                                | PATH=$scratch/no-git:\$PATH release"
 )
 
 trim() { local text=$1; text=${text#"${text%%[![:space:]]*}"}; echo "${text%"${text##*[![:space:]]}"}"; }
-folder_of() { echo "$scratch/rows/$(echo "$1" | tr ' ' '-')/in-a-folder-of-its-own"; }
+declare -A folders
+clone() {
+    clone_head "$repo" "$folder" "$commit"
+    find "$folder" -path "$folder/.git" -prune -o -type f -exec touch -d @1 {} +
+}
+tarball() {
+    mkdir "$folder"
+    tar -xzf "${folders[plain]}"/dist/orvane-kestrune-*.tar.gz -C "$folder" --strip-components=1
+}
 
 failures=0
 for row in "${rows[@]}"; do
-    IFS='|' read -r name reference origin how <<<"$row"
-    name=$(trim "$name") reference=$(trim "$reference") origin=$(trim "$origin") how=$(trim "$how")
-    folder=$(folder_of "$name")
+    IFS='|' read -r name reference place origin how <<<"$row"
+    name=$(trim "$name") reference=$(trim "$reference") place=$(trim "$place") origin=$(trim "$origin") how=$(trim "$how")
+    folder=$scratch/rows/$(echo "$name" | tr ' ' '-')/$place
+    folders[$name]=$folder
     mkdir -p "$(dirname "$folder")"
-    if [ "$origin" = clone ]; then
-        clone_head "$repo" "$folder" "$commit"
-    else
-        tar -xzf "$(folder_of plain)"/dist/orvane-kestrune-*.tar.gz -C "$(dirname "$folder")"
-        mv "$(dirname "$folder")"/orvane-kestrune-* "$folder"
-    fi
+    eval "$origin"
     started=$SECONDS
     if ! (cd "$folder" && eval "$how") >"$folder.log" 2>&1; then
         cat "$folder.log"
@@ -68,17 +75,17 @@ for row in "${rows[@]}"; do
     fi
     echo "== $name: built in $((SECONDS - started)) s ($how)"
     if [ -n "$reference" ]; then
-        "$here/compare-dists.sh" "$(folder_of "$reference")/dist" "$folder/dist" || failures=$((failures + 1))
+        "$here/compare-dists.sh" "${folders[$reference]}/dist" "$folder/dist" || failures=$((failures + 1))
     fi
 done
 
-plain=$(folder_of plain)
+plain=${folders[plain]}
 commit_time=$(git -C "$plain" log -1 --format=%ct)
 version=$(sed -n 's/^project(OrvaneKestrune VERSION \([0-9.]*\).*/\1/p' "$plain/CMakeLists.txt")
 cat "$plain/dist/SHA256SUMS"
 python3 "$here/check-dist.py" "$plain/dist" "$version" "$commit" "$commit_time" ||
     failures=$((failures + 1))
-signed=$(folder_of signed)
+signed=${folders[signed]}
 "$here/check-signed.sh" "$signed/dist" "$scratch/keys" "$commit_time" "$signed.log" "$signed/build-release" "$signed/dist" ||
     failures=$((failures + 1))
 [ $failures -eq 0 ] || { echo "FAIL: $failures of the checks above failed"; exit 1; }
