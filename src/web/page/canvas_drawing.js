@@ -17,8 +17,6 @@ const CanvasDrawing = {
     drew: false,      // something was drawn on the screen since the last wait
     firstPicture: null, // when the screen was first drawn on (for the benchmark)
     advances: new Map(),
-    lines: new Map(),  // lines drawn once on the screen, to copy when shown again
-    MostLines: 24,
 
     attach(context) {
         this.screen = context;
@@ -105,38 +103,12 @@ const CanvasDrawing = {
         if (run.glyphs.length === 0) return;
         const x0 = align === 0 ? left : align === 2 ? right - run.width : left + Math.trunc((right - left - run.width) / 2);
         const y0 = top + Math.trunc((bottom - top - cellHeight) / 2);
-        if (background >= 0) {
-            this.target.fillStyle = this.css(background);
-            this.target.fillRect(x0, y0, run.width, cellHeight);
-        }
-        if (this.target !== this.screen) {
-            this.drawRun(this.target, run, font, x0, y0, color);
-            return;
-        }
-        // The screens show the same lines again and again (an alert blinks
-        // twice a second): each is drawn once, then copied.
-        const key = `${text}\u0000${cellHeight}:${averageWidth}:${color}`;
-        let line = this.lines.get(key);
-        if (!line) {
-            if (this.lines.size >= this.MostLines) this.lines.clear();
-            line = this.lineImage(run, font, color);
-            this.lines.set(key, line);
-        }
-        this.target.drawImage(line.canvas, x0 - line.margin, y0 - line.margin);
-    },
-    // A line on a transparent canvas of its own, with room for overhanging glyphs.
-    lineImage(run, font, color) {
-        const margin = Math.ceil(font.em / 2);
-        const canvas = document.createElement("canvas");
-        canvas.width = run.width + 2 * margin;
-        canvas.height = font.cellHeight + 2 * margin;
-        this.drawRun(canvas.getContext("2d"), run, font, margin, margin, color);
-        return { canvas, margin };
-    },
-    drawRun(context, run, font, x0, y0, color) {
         const baseline = y0 + font.ascent;
-        const cellHeight = font.cellHeight;
-        context.font = `bold ${font.em}px ${this.Family}`;
+        const context = this.target;
+        if (background >= 0) {
+            context.fillStyle = this.css(background);
+            context.fillRect(x0, y0, run.width, cellHeight);
+        }
         context.fillStyle = this.css(color);
         context.textBaseline = "alphabetic";
         context.textAlign = "left";
