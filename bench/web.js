@@ -1,18 +1,21 @@
 // Benchmark of the browser host (run by bench/web.sh): not a test, and not
-// run by CI. Prints
+// run by CI. Prints, side by side in one run:
 //  (a) the page's size;
 //  (b) the time from navigation to the first picture on the canvas in
 //      headless Chromium, over 10 loads (the page's own performance mark);
-//  (c) the renderer's share of one core while Red Alert plays for 20 s,
-//      beside the same page idle on its start page for 20 s, in one run
-//      (CPU times from Chromium's SystemInfo.getProcessInfo);
+//  (c) the renderer and GPU processes' share of one core over 20 s each:
+//      the start page idle once it has settled (ready, and a second with
+//      next to no work), all screens playing, and Red Alert playing; and
+//      their ratios to the settled idle page;
 //  (d) the host's timer callbacks (wake-ups) against the scripts' own waits
 //      and picture changes over N minutes of all screens, on the real clock.
-// Goals: at most 256 KiB, at most 100 ms, at most 1.5 x the idle page,
-// wake-ups at most 1.1 x changes + 1 per second.
+// Goals: at most 256 KiB, at most 100 ms, all screens at most 1.5 x and Red
+// Alert at most 2 x the settled idle page, wake-ups at most 1.1 x changes +
+// 1 per second.
 // Usage: node bench/web.js PAGE [MINUTES]
 "use strict";
 const fs = require("node:fs");
+const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const { chromium } = require(path.join(__dirname, "..", "tests", "web", "node_modules", "playwright-core"));
@@ -20,27 +23,45 @@ const { chromium } = require(path.join(__dirname, "..", "tests", "web", "node_mo
 const [pagePath, minutesText = "1"] = process.argv.slice(2);
 const url = pathToFileURL(pagePath).href;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const Seconds = 20;
 
-async function rendererCpu(session) {
+// Processor time in ms of the renderers and the GPU process together.
+async function cpuTime(session) {
     const { processInfo } = await session.send("SystemInfo.getProcessInfo");
-    const sum = (type) => processInfo.filter((p) => p.type === type).reduce((total, p) => total + p.cpuTime, 0);
-    return { renderer: sum("renderer"), gpu: sum("GPU"), browser: sum("browser") };
+    return 1000 * processInfo.filter((p) => p.type === "renderer" || p.type === "GPU")
+        .reduce((total, p) => total + p.cpuTime, 0);
 }
 
-async function cpuShare(browser, session, query, seconds, settle) {
+async function readyPage(page) {
+    await page.waitForFunction(() => window.orvaneSaver !== undefined &&
+                                      document.querySelectorAll("#screens input").length === 13, null, { timeout: 30000 });
+}
+
+// Settled: ready, then a whole second with under 3 ms of work (at most 15 s).
+async function settle(session) {
+    for (let tries = 0; tries < 15; ++tries) {
+        const before = await cpuTime(session);
+        await sleep(1000);
+        if ((await cpuTime(session)) - before < 3) return tries + 1;
+    }
+    return 15;
+}
+
+async function cpuShare(browser, session, query, ready) {
     const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
     const page = await context.newPage();
     await page.goto(url + query);
-    await sleep(settle);
-    const before = await rendererCpu(session);
-    await sleep(seconds * 1000);
-    const after = await rendererCpu(session);
+    await readyPage(page);
+    const waited = await ready(session);
+    const before = await cpuTime(session);
+    await sleep(Seconds * 1000);
+    const share = (100 * ((await cpuTime(session)) - before)) / 1000 / Seconds;
     await context.close();
-    const share = (key) => (100 * (after[key] - before[key])) / seconds;
-    return { renderer: share("renderer"), gpu: share("gpu"), browser: share("browser") };
+    return { share, waited };
 }
 
 (async () => {
+    console.log(`load average at the start: ${os.loadavg().map((l) => l.toFixed(2)).join(", ")}`);
     const kib = fs.statSync(pagePath).size / 1024;
     console.log(`(a) page size: ${kib.toFixed(1)} KiB (goal <= 256 KiB)`);
 
@@ -56,17 +77,19 @@ async function cpuShare(browser, session, query, seconds, settle) {
             await context.close();
         }
         times.sort((a, b) => a - b);
-        console.log(`(b) load to first picture: median ${times[5].toFixed(1)} ms, best ${times[0].toFixed(1)} ms, ` +
-                    `worst ${times[9].toFixed(1)} ms over 10 loads (goal <= 100 ms)`);
+        console.log(`(b) load to first picture: median ${((times[4] + times[5]) / 2).toFixed(1)} ms, best ` +
+                    `${times[0].toFixed(1)} ms, worst ${times[9].toFixed(1)} ms over 10 loads (goal <= 100 ms)`);
 
         const session = await browser.newBrowserCDPSession();
-        const playing = await cpuShare(browser, session, "?play&modes=....X", 20, 3500);
-        const idle = await cpuShare(browser, session, "", 20, 500);
-        console.log(`(c) Red Alert for 20 s: renderer ${playing.renderer.toFixed(2)} %, GPU process ${playing.gpu.toFixed(2)} %, ` +
-                    `browser ${playing.browser.toFixed(2)} % of one core`);
-        console.log(`    start page idle 20 s: renderer ${idle.renderer.toFixed(2)} %, GPU process ${idle.gpu.toFixed(2)} %, ` +
-                    `browser ${idle.browser.toFixed(2)} %`);
-        console.log(`    renderer playing / idle: ${(playing.renderer / Math.max(idle.renderer, 1e-9)).toFixed(2)} x (goal <= 1.5 x)`);
+        const idle = await cpuShare(browser, session, "", settle);
+        const intro = async () => { await sleep(3500); return 3.5; };
+        const all = await cpuShare(browser, session, "?play", intro);
+        const red = await cpuShare(browser, session, "?play&modes=....X", intro);
+        const ratio = (playing) => (playing.share / Math.max(idle.share, 1e-9)).toFixed(2);
+        console.log(`(c) renderer + GPU process, % of one core over ${Seconds} s each:`);
+        console.log(`    settled idle page ${idle.share.toFixed(2)} % (settled after ${idle.waited} s)`);
+        console.log(`    all screens ${all.share.toFixed(2)} %: ${ratio(all)} x idle (goal <= 1.5 x)`);
+        console.log(`    Red Alert   ${red.share.toFixed(2)} %: ${ratio(red)} x idle (goal <= 2 x)`);
 
         const minutes = Number(minutesText);
         const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
@@ -83,4 +106,5 @@ async function cpuShare(browser, session, query, seconds, settle) {
     } finally {
         await browser.close();
     }
+    console.log(`load average at the end: ${os.loadavg().map((l) => l.toFixed(2)).join(", ")}`);
 })();

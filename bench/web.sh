@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Benchmark of the browser host: builds the page and prints its size, its
-# time to the first picture, the renderer's processor share playing and
-# idle, and its wake-ups against the scripts' waits (bench/web.js).
+# Benchmark of the browser host: builds the page and prints, side by side,
+# its size, its time to the first picture, the renderer and GPU processes'
+# share of a core on the settled idle page, with all screens and with Red
+# Alert, and its wake-ups against the scripts' waits (bench/web.js).
 # Usage: bench/web.sh [MINUTES]   (minutes of all screens for the wake-ups, default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -25,10 +25,8 @@ const char* const AllScreens = "*";
 TOptions::TOptions(Profile& profile) : profile_(profile) { Load(); }
 
 std::string TOptions::Read(const char* key, const char* defaultValue) {
-    std::string value = profile_.ReadString(Section, key, defaultValue, ReadBufferSize);
-    // The platform cuts to the buffer already; a field never holds more either way.
-    if (value.size() > ReadBufferSize - 1) value.resize(ReadBufferSize - 1);
-    return value;
+    // The profile cuts to the buffer, by its own measure of a character.
+    return profile_.ReadString(Section, key, defaultValue, ReadBufferSize);
 }
 
 void TOptions::Load() {

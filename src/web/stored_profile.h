@@ -6,7 +6,8 @@
 
 // The settings as the page found them (its storage, or the address's query
 // for a visit), read by the profile's rules: a key not given is missing and
-// takes the default, a value arrives cut to the reader's buffer. Writes go
+// takes the default, a value arrives cut to as many characters as the
+// reader's buffer holds bytes (UTF-8 here, one byte each on Windows). Writes go
 // back to the page's storage.
 class StoredProfile : public Profile {
 public:

@@ -39,8 +39,20 @@ void WebHost::Resize(int width, int height, int scalePercent) {
 }
 
 void WebHost::Redraw() {
-    if (introShown_) ShowIntro();
-    else ClearScreen();
+    if (introShown_) {
+        ShowIntro();
+        return;
+    }
+    Fill(Rect{0, 0, width_, height_}, BackColor);
+    for (const ShownScreen::Item& item : shown_.Items()) {
+        switch (item.kind) {
+        case ShownScreen::Item::Kind::Page: DrawPage(item.page); break;
+        case ShownScreen::Item::Kind::Offline: DrawOffline(); break;
+        case ShownScreen::Item::Kind::Disc:
+            DrawDisc(ShownScreen::DiscBoundsIn(item.disc, width_, height_), item.disc.pen, item.disc.brush);
+            break;
+        }
+    }
 }
 
 void WebHost::Pause(std::uint16_t milliseconds) {
@@ -52,14 +64,23 @@ void WebHost::Fill(const Rect& area, TColor color) { host_fill(area.left, area.t
 
 void WebHost::ClearScreen() {
     if (terminating_) return;
+    shown_.Clear();
     Fill(Rect{0, 0, width_, height_}, BackColor);
 }
 
 void WebHost::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
                        TPageMode mode) {
     if (terminating_) return;
-    const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
-    if (layout.clearWindow) ClearScreen();
+    const ShownScreen::Page page{lines, lastIndex, heightFactor, widthFactor, color, mode};
+    shown_.AddPage(page);
+    DrawPage(page);
+}
+
+void WebHost::DrawPage(const ShownScreen::Page& page) {
+    const PageLayout layout =
+        LayoutPage(page.lines, page.lastIndex, page.heightFactor, page.widthFactor, page.mode, width_, height_);
+    const TColor color = page.color;
+    if (layout.clearWindow) Fill(Rect{0, 0, width_, height_}, BackColor);
     const int background = layout.opaqueText ? static_cast<int>(BackColor) : NoBackground;
     for (const PageBand& band : layout.bands) {
         const Rect area{0, band.top, width_, band.bottom};
@@ -70,6 +91,11 @@ void WebHost::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor
 }
 
 void WebHost::ShowOffline() {
+    shown_.AddOffline();
+    DrawOffline();
+}
+
+void WebHost::DrawOffline() {
     if (pictureWidth_ != width_ || pictureHeight_ != height_) {
         MakeOfflinePicture(width_, height_, settings_.Location);
         pictureWidth_ = width_;
@@ -79,7 +105,12 @@ void WebHost::ShowOffline() {
 }
 
 void WebHost::Ellipse(const Rect& bounds) {
-    host_ellipse(bounds.left, bounds.top, bounds.right, bounds.bottom, penColor_, brushColor_);
+    shown_.AddEllipse(bounds, penColor_, brushColor_, width_, height_);
+    DrawDisc(bounds, penColor_, brushColor_);
+}
+
+void WebHost::DrawDisc(const Rect& bounds, TColor pen, TColor brush) {
+    host_ellipse(bounds.left, bounds.top, bounds.right, bounds.bottom, pen, brush);
 }
 
 ClockTime WebHost::LocalTime() const {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "screen_host.h"
+#include "shown_screen.h"
 
 class TOptions;
 
@@ -16,10 +17,11 @@ public:
 
     void Run(std::int64_t unixMilliseconds);
     void End() { terminating_ = true; }
-    // A new canvas size or pixel ratio: the next page and the offline
-    // picture take it; the intro panel, while it shows, is drawn again.
+    // A new canvas size or pixel ratio: what stands on the screen is laid
+    // out and drawn again at once at the new size.
     void Resize(int width, int height, int scalePercent);
-    // The canvas lost what was drawn (hidden, then shown again).
+    // The canvas lost what was drawn (hidden, then shown again): what stands
+    // is drawn again.
     void Redraw();
 
     // ScreenHost
@@ -41,6 +43,9 @@ public:
 private:
     void Fill(const Rect& area, TColor color);
     void ShowIntro();
+    void DrawPage(const ShownScreen::Page& page);
+    void DrawOffline();
+    void DrawDisc(const Rect& bounds, TColor pen, TColor brush);
 
     const TOptions& settings_;
     int width_;
@@ -51,5 +56,6 @@ private:
     int pictureWidth_ = 0, pictureHeight_ = 0;  // of the offline picture made last
     TColor penColor_ = clBlack;
     TColor brushColor_ = clWhite;
+    ShownScreen shown_;
     std::mt19937 random_;
 };

@@ -72,6 +72,28 @@ TEST(Options, LongValuesArriveCutTo255) {
         EXPECT_EQ(*field, std::string(255, 'Q'));
 }
 
+// A profile that keeps UTF-8: it cuts to 255 characters, and the options
+// keep all their bytes.
+class Utf8Profile : public MemoryProfile {
+public:
+    std::string ReadString(const std::string&, const std::string& key, const std::string& defaultValue,
+                           std::size_t bufferSize) override {
+        auto found = values.find({"OrvaneKestrune", key});
+        if (found == values.end()) return defaultValue;
+        std::string cut;
+        for (std::size_t i = 0; i + 1 < bufferSize; ++i) cut += "\xD0\x96";  // a Cyrillic letter
+        return cut;
+    }
+};
+
+TEST(Options, KeepWhatTheProfileGivesWhateverItsBytes) {
+    Utf8Profile profile;
+    for (const char* key : {"Location", "Rank", "Name", "Security"}) profile.Set(key, "stored");
+    TOptions options(profile);
+    for (const std::string* field : {&options.Location, &options.Rank, &options.Name, &options.Security})
+        EXPECT_EQ(field->size(), 2u * 255u);
+}
+
 TEST(Options, TextsAreTakenAsStored) {
     MemoryProfile profile;
     profile.Set("Location", "  lower case  ");

@@ -2,6 +2,7 @@
 // the page opened from disk with a clock the test drives, and the canvas's
 // device pixels.
 "use strict";
+const assert = require("node:assert/strict");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const { chromium } = require("playwright-core");
@@ -19,10 +20,16 @@ async function launch() {
     });
 }
 
-// A fresh profile (its own storage) with the page's clock under the test's control.
-async function openPage(browser, { width = 1024, height = 768, scale = 1, query = "", storage = null } = {}) {
-    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale });
+// A fresh profile (its own storage) with the page's clock under the test's
+// control. `touch` gives a touch screen, `mobile` a phone's browser; `before`
+// runs in the page before its own script; `waitReady: false` does not wait
+// for the page to be ready.
+async function openPage(browser, { width = 1024, height = 768, scale = 1, query = "", storage = null, touch = false,
+                                   mobile = false, before = null, waitReady = true } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, hasTouch: touch,
+                                               isMobile: mobile });
     const page = await context.newPage();
+    if (before) await page.addInitScript(before);
     const problems = [];
     const requests = [];
     page.on("pageerror", (error) => problems.push(error.message));
@@ -39,7 +46,7 @@ async function openPage(browser, { width = 1024, height = 768, scale = 1, query 
         }, storage);
     }
     await page.goto(PageUrl + query);
-    await ready(page);
+    if (waitReady) await ready(page);
     return { context, page, problems, requests };
 }
 
@@ -109,6 +116,56 @@ async function canvasPixels(page) {
     };
 }
 
+// A page's text bands, as the saver lays pages out: line height H * factor
+// (the factor in single precision, halves to even), an empty line half a
+// line, the block centred.
+function bands(lines, heightFactor, H) {
+    const product = Math.fround(heightFactor) * H;
+    const floor = Math.floor(product);
+    const L = product - floor === 0.5 ? (floor % 2 === 0 ? floor : floor + 1) : Math.round(product);
+    const heights = lines.map((text) => (text === "" ? Math.trunc(L / 2) : L));
+    let y = Math.trunc((H - heights.reduce((a, b) => a + b, 0)) / 2);
+    return lines.map((text, i) => {
+        const band = { text, top: y, bottom: y + heights[i], lineHeight: L };
+        y += heights[i];
+        return band;
+    });
+}
+
+// Text drawn centred in each of its bands: ink in the band, centred (the
+// first and last letters' side bearings may differ by a tenth of the line
+// height), and none of the page's colour outside the bands.
+async function assertCentredText(pixels, textBands, colour, label) {
+    for (const band of textBands) {
+        const ink = await pixels.inkExtent({ colour }, [band.top, band.bottom]);
+        assert.ok(ink, `${label}: no ink of ${colour} in the band of "${band.text}" (${band.top}-${band.bottom})`);
+        const leftMargin = ink.left, rightMargin = pixels.width - 1 - ink.right;
+        assert.ok(Math.abs(leftMargin - rightMargin) <= band.lineHeight / 10,
+                  `${label}: "${band.text}" not centred: ${leftMargin} px left, ${rightMargin} px right`);
+    }
+    const all = await pixels.inkExtent({ colour });
+    const top = Math.min(...textBands.map((b) => b.top)), bottom = Math.max(...textBands.map((b) => b.bottom));
+    assert.ok(all.top >= top && all.bottom < bottom, `${label}: ink at rows ${all.top}-${all.bottom}, outside ${top}-${bottom}`);
+}
+
+// Hides the page, or shows it again, as a switch of tabs does.
+async function setHidden(page, hidden) {
+    await page.evaluate((hidden) => {
+        Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+}
+
+// The settings stored under the program's names, named without the prefix.
+async function storedSettings(page) {
+    return page.evaluate(() => Object.fromEntries(Object.entries(localStorage)
+        .filter(([key]) => key.startsWith("orvane-kestrune."))
+        .map(([key, value]) => [key.slice("orvane-kestrune.".length), value])));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
 // Runs `body(browser, run)` with one browser; `run(name, test)` runs one test
 // and prints "ok" or "FAIL" with its name. The process exits 1 if any failed.
 async function runTests(body) {
@@ -131,4 +188,5 @@ async function runTests(body) {
     process.exit(failures ? 1 : 0);
 }
 
-module.exports = { launch, openPage, ready, until, playing, canvasPixels, runTests, PageUrl, PagePath, StartTime };
+module.exports = { launch, openPage, ready, until, playing, canvasPixels, runTests, bands, assertCentredText, setHidden,
+                   storedSettings, sleep, PageUrl, PagePath, StartTime };

@@ -4,40 +4,15 @@
 // page's clock.
 "use strict";
 const assert = require("node:assert/strict");
-const { launch, openPage, ready, canvasPixels } = require("./browser");
+const { launch, openPage, ready, canvasPixels, bands, assertCentredText } = require("./browser");
 
 const Windows = [[1024, 768, 1], [1024, 768, 2], [1920, 1080, 1], [1920, 1080, 2]];
 
-// A page's text bands, as the saver lays pages out: line height H * factor
-// (the factor in single precision, halves to even), an empty line half a
-// line, the block centred.
-function bands(lines, heightFactor, H) {
-    const product = Math.fround(heightFactor) * H;
-    const floor = Math.floor(product);
-    const L = product - floor === 0.5 ? (floor % 2 === 0 ? floor : floor + 1) : Math.round(product);
-    const heights = lines.map((text) => (text === "" ? Math.trunc(L / 2) : L));
-    let y = Math.trunc((H - heights.reduce((a, b) => a + b, 0)) / 2);
-    return lines.map((text, i) => {
-        const band = { text, top: y, bottom: y + heights[i], lineHeight: L };
-        y += heights[i];
-        return band;
-    });
-}
-
-// Text drawn centred in each of its bands: ink in the band, centred (the
-// first and last letters' side bearings may differ by a tenth of the line
-// height), and none of the page's colour outside the bands.
-async function assertCentredText(pixels, textBands, colour, label) {
-    for (const band of textBands) {
-        const ink = await pixels.inkExtent({ colour }, [band.top, band.bottom]);
-        assert.ok(ink, `${label}: no ink of ${colour} in the band of "${band.text}" (${band.top}-${band.bottom})`);
-        const leftMargin = ink.left, rightMargin = pixels.width - 1 - ink.right;
-        assert.ok(Math.abs(leftMargin - rightMargin) <= band.lineHeight / 10,
-                  `${label}: "${band.text}" not centred: ${leftMargin} px left, ${rightMargin} px right`);
-    }
-    const all = await pixels.inkExtent({ colour });
-    const top = Math.min(...textBands.map((b) => b.top)), bottom = Math.max(...textBands.map((b) => b.bottom));
-    assert.ok(all.top >= top && all.bottom < bottom, `${label}: ink at rows ${all.top}-${all.bottom}, outside ${top}-${bottom}`);
+// Life Functions Terminated's corner discs: W * 0.05 from the edges, W * 0.1 across.
+function discAreas(W, H) {
+    const m = Math.round(W * 0.05), d = Math.round(W * 0.1), slack = 2;
+    return [[m, m], [W - m - d, m], [W - m - d, H - m - d], [m, H - m - d]]
+        .map(([x, y]) => ({ rows: [y - slack, y + d + slack], columns: [x - slack, x + d + slack] }));
 }
 
 const Moments = [
@@ -92,6 +67,24 @@ const Moments = [
             const time = bands([" ", "21 07"], 0.45, H)[1];
             const title = bands(["LUNAR  TIME", " ", " "], 0.15, H)[0];
             await assertCentredText(pixels, [title, time], [255, 255, 255], "Lunar Time");
+        },
+    },
+    {
+        // The discs blink every 400 ms, first black: lit in the second pass.
+        name: "Life Functions Terminated, discs lit", modes: "..X", at: 3000 + 400 + 200,
+        async check(pixels, W, H) {
+            for (const area of discAreas(W, H)) {
+                const ink = await pixels.inkExtent({ colour: [0, 255, 255] }, area.rows, area.columns);
+                assert.ok(ink && ink.right - ink.left >= Math.round(W * 0.1) - 2, `a lit disc: ${JSON.stringify(ink)}`);
+            }
+        },
+    },
+    {
+        name: "Life Functions Terminated, discs off", modes: "..X", at: 3000 + 800 + 200,
+        async check(pixels, W, H) {
+            for (const area of discAreas(W, H))
+                assert.equal(await pixels.inkExtent({ notBlack: true }, area.rows, area.columns), null,
+                             `pure black where the disc was: ${JSON.stringify(area)}`);
         },
     },
     {

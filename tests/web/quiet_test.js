@@ -1,10 +1,11 @@
 // Quiet while playing: no animation-frame loop, one timer callback for each
 // of the scripts' waits, a screen wake lock held while playing and given
 // back at the end, and nothing drawn while the page is hidden while the
-// scripts' clocks go on; shown again, the page clears for the next picture.
+// scripts' clocks go on; shown again, the page that stands is drawn; opened
+// hidden with ?play, the page waits to be shown before it plays.
 "use strict";
 const assert = require("node:assert/strict");
-const { runTests, openPage, ready, playing, canvasPixels } = require("./browser");
+const { runTests, openPage, ready, playing, canvasPixels, setHidden } = require("./browser");
 
 // A wake lock that records what the page asks for, and counted animation frames.
 function recordQuietness() {
@@ -22,14 +23,6 @@ function recordQuietness() {
             },
         },
     });
-}
-
-async function setHidden(page, hidden) {
-    await page.evaluate((hidden) => {
-        Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
-        Object.defineProperty(document, "visibilityState", { value: hidden ? "hidden" : "visible", configurable: true });
-        document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
 }
 
 async function quietWhilePlaying(browser) {
@@ -70,7 +63,8 @@ async function nothingDrawnWhileHidden(browser) {
         assert.ok(await page.evaluate(() => window.orvaneSaver.stats.waits) > waitsBefore, "the script went on");
         await setHidden(page, false);
         pixels = await canvasPixels(page);
-        assert.equal(await pixels.inkExtent({ notBlack: true }), null, "shown again: cleared for the next picture");
+        assert.ok(await pixels.inkExtent({ colour: [128, 128, 128] }), "shown again: the grey pass that stands");
+        assert.equal(await pixels.inkExtent({ colour: [255, 0, 0] }), null, "and not the red one");
         await page.clock.runFor(500);
         pixels = await canvasPixels(page);
         assert.ok(await pixels.inkExtent({ colour: [255, 0, 0] }), "and the next red pass is drawn");
@@ -81,7 +75,30 @@ async function nothingDrawnWhileHidden(browser) {
     }
 }
 
+// Opened in a hidden tab with ?play: no timer runs until the tab is shown.
+async function hiddenPlayWaits(browser) {
+    const hideAtOnce = () => {
+        Object.defineProperty(document, "hidden", { value: true, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+    };
+    const { context, page, problems } = await openPage(browser, { query: "?play&modes=....X", before: hideAtOnce });
+    try {
+        await page.clock.runFor(20000);
+        assert.equal(await playing(page), false, "not playing while hidden");
+        assert.equal(await page.evaluate(() => window.orvaneSaver.stats.waits), 0, "no wait, no wake-up");
+        await setHidden(page, false);
+        assert.equal(await playing(page), true, "plays once shown");
+        await page.clock.runFor(3250);
+        const pixels = await canvasPixels(page);
+        assert.ok(await pixels.inkExtent({ colour: [255, 0, 0] }), "and draws");
+        assert.deepEqual(problems, []);
+    } finally {
+        await context.close();
+    }
+}
+
 runTests(async (browser, run) => {
     await run("no frame loop, one wake-up per wait, a wake lock while playing", () => quietWhilePlaying(browser));
-    await run("nothing drawn while hidden; the clocks go on", () => nothingDrawnWhileHidden(browser));
+    await run("nothing drawn while hidden; the clocks go on; shown, the page that stands", () => nothingDrawnWhileHidden(browser));
+    await run("opened hidden with ?play: waits until shown", () => hiddenPlayWaits(browser));
 });

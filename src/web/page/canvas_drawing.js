@@ -122,18 +122,28 @@ const CanvasDrawing = {
         }
     },
 
+    // Without antialiasing, as the other hosts draw it: a pixel is inked when
+    // its centre lies inside, so a disc drawn black over the same disc in
+    // colour leaves no fringe. The pen's centre line runs through the centres
+    // of the outermost pixels; it covers half a pixel either side.
     ellipse(left, top, right, bottom, pen, brush) {
         if (!this.drawsNow() || right - left < 1 || bottom - top < 1) return;
-        const context = this.target;
-        // The pen's centre line runs through the centres of the outermost pixels.
+        const centreX = (left + right) / 2, centreY = (top + bottom) / 2;
         const radiusX = Math.max((right - left - 1) / 2, 0.25), radiusY = Math.max((bottom - top - 1) / 2, 0.25);
-        context.beginPath();
-        context.ellipse((left + right) / 2, (top + bottom) / 2, radiusX, radiusY, 0, 0, 2 * Math.PI);
-        context.fillStyle = this.css(brush);
-        context.fill();
-        context.strokeStyle = this.css(pen);
-        context.lineWidth = 1;
-        context.stroke();
+        this.ellipseRows(centreX, centreY, radiusX + 0.5, radiusY + 0.5, pen);
+        if (brush !== pen) this.ellipseRows(centreX, centreY, radiusX - 0.5, radiusY - 0.5, brush);
+    },
+    ellipseRows(centreX, centreY, radiusX, radiusY, color) {
+        if (radiusX <= 0 || radiusY <= 0) return;
+        const context = this.target;
+        context.fillStyle = this.css(color);
+        for (let y = Math.ceil(centreY - radiusY - 0.5); y + 0.5 <= centreY + radiusY; ++y) {
+            const across = (y + 0.5 - centreY) / radiusY;
+            if (Math.abs(across) > 1) continue;
+            const half = radiusX * Math.sqrt(1 - across * across);
+            const first = Math.ceil(centreX - half - 0.5), last = Math.floor(centreX + half - 0.5);
+            if (last >= first) context.fillRect(first, y, last - first + 1, 1);
+        }
     },
 
     pictureBegin(width, height) {

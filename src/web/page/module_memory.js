@@ -23,11 +23,11 @@ const ModuleMemory = {
         return this.text(pointer, this.exports.ok_text_length());
     },
     // Writes the texts one after the other into the module's input and
-    // returns their lengths in bytes; each is cut to fit.
+    // returns their lengths in bytes; each is cut to fit, between characters.
     input(...texts) {
         const room = this.exports.ok_input_size();
         const each = Math.floor(room / texts.length);
-        const encoded = texts.map((text) => this.encoder.encode(String(text)).subarray(0, each));
+        const encoded = texts.map((text) => this.wholeCharacters(this.encoder.encode(String(text)), each));
         const target = this.bytes(this.exports.ok_input(), room);
         let at = 0;
         for (const bytes of encoded) {
@@ -35,5 +35,12 @@ const ModuleMemory = {
             at += bytes.length;
         }
         return encoded.map((bytes) => bytes.length);
+    },
+    // At most `room` bytes of UTF-8, never the first bytes of a character alone.
+    wholeCharacters(bytes, room) {
+        if (bytes.length <= room) return bytes;
+        let end = room;
+        while (end > 0 && (bytes[end] & 0xc0) === 0x80) --end;
+        return bytes.subarray(0, end);
     },
 };

@@ -1,34 +1,63 @@
 // The page: the start page with Play and Settings, and the saver on the
-// whole window. Playing ends on any key, any mouse button, a move of the
-// pointer away from where it stood, or leaving full screen. While playing
+// whole window. Playing ends on any key, any mouse button, a touch, a move of
+// the pointer away from where it stood, or leaving full screen. While playing
 // the page asks for a screen wake lock, draws nothing while hidden, and
-// lays the canvas out in device pixels again whenever the window's size or
-// pixel ratio changes.
+// draws the page that stands again, laid out anew, whenever the visible
+// area's size or the pixel ratio changes or the page is shown again.
 const SaverPage = {
     start: document.getElementById("start"),
     stage: document.getElementById("stage"),
     canvas: document.getElementById("screen"),
+    status: document.getElementById("status"),
+    buttons: [document.getElementById("play"), document.getElementById("open-settings")],
     pointer: null,        // where the pointer was last seen, in screen pixels
     pointerAtStart: null, // where it stood when playing began
     wakeLock: null,
     fullScreen: false,
     pixelRatioWatch: null,
+    givenSize: "",        // the size last given to the module
 
     async open() {
-        await Promise.all([this.loadFont(),
-                           PausingModule.load(() => this.localMinutes(), Settings.storeFromModule.bind(Settings))]);
-        CanvasDrawing.attach(this.canvas.getContext("2d", { alpha: false }));
-        this.drawIcon();
-        SettingsForm.build(document.getElementById("settings"));
-        document.getElementById("play").addEventListener("click", (event) => this.play(true, event));
-        document.getElementById("open-settings").addEventListener("click", () => SettingsForm.open());
-        this.listen();
-        if (Settings.playsAtOnce(location.search)) this.play(false, null);
+        if (typeof WebAssembly !== "object") {
+            this.cannotRun("This browser has WebAssembly turned off (some hardened modes and policies do), " +
+                           "and the saver needs it to run. Turn it on for this page, or open the page in another browser.");
+            return;
+        }
+        try {
+            const [fontLoaded] = await Promise.all([
+                this.loadFont(),
+                PausingModule.load(() => this.localMinutes(), Settings.storeFromModule.bind(Settings)),
+            ]);
+            Settings.moveOldKeys();
+            CanvasDrawing.attach(this.canvas.getContext("2d", { alpha: false }));
+            this.drawIcon();
+            SettingsForm.build(document.getElementById("settings"));
+            this.buttons[0].addEventListener("click", (event) => this.play(true, event));
+            this.buttons[1].addEventListener("click", () => SettingsForm.open());
+            this.listen();
+            this.status.textContent = fontLoaded ? "" :
+                "This browser would not load the saver's own lettering (downloaded fonts may be blocked), " +
+                "so its screens use the nearest face it has.";
+            for (const button of this.buttons) button.disabled = false;
+        } catch (error) {
+            this.cannotRun(`The saver could not start in this browser: ${error.message}`);
+            return;
+        }
+        if (Settings.playsAtOnce(location.search)) this.playWhenShown();
     },
+    cannotRun(why) {
+        this.status.textContent = why;
+        this.status.classList.add("problem");
+    },
+    // Whether the face loaded; without it the screens fall back to Arial's likes.
     async loadFont() {
-        const bytes = bytesOfBase64(FontBase64);
-        const face = new FontFace("Orvane Sans", bytes, { weight: "bold" });
-        document.fonts.add(await face.load());
+        try {
+            const face = new FontFace("Orvane Sans", bytesOfBase64(FontBase64), { weight: "bold" });
+            document.fonts.add(await face.load());
+            return true;
+        } catch {
+            return false;
+        }
     },
     localMinutes() {
         const now = new Date();
@@ -46,23 +75,32 @@ const SaverPage = {
         link.href = icon.toDataURL("image/png");
         document.head.append(link);
     },
+    // Opened hidden (a tab in the background), the saver waits to be seen.
+    playWhenShown() {
+        if (!document.hidden) {
+            this.play(false, null);
+            return;
+        }
+        const shown = () => {
+            if (document.hidden) return;
+            document.removeEventListener("visibilitychange", shown);
+            this.play(false, null);
+        };
+        document.addEventListener("visibilitychange", shown);
+    },
 
     listen() {
-        const endOnInput = () => this.end();
-        window.addEventListener("keydown", (event) => {
-            if (!PausingModule.isPlaying) return;
-            event.preventDefault();
-            endOnInput();
-        });
-        window.addEventListener("pointerdown", (event) => {
-            if (PausingModule.isPlaying) endOnInput();
-            this.pointer = { x: event.screenX, y: event.screenY };
-        });
+        EndingInput.listen(() => PausingModule.isPlaying, () => this.end());
+        window.addEventListener("pointerdown", (event) => { this.pointer = { x: event.screenX, y: event.screenY }; });
         window.addEventListener("pointermove", (event) => this.pointerMoved(event));
         window.addEventListener("resize", () => this.layOut());
+        if (window.visualViewport) window.visualViewport.addEventListener("resize", () => this.layOut());
+        // Its device pixels change with the size and with the pixel ratio (zoom, another monitor).
+        new ResizeObserver(() => this.layOut()).observe(this.stage, { box: "device-pixel-content-box" });
+        this.canvas.addEventListener("contextrestored", () => this.redraw());
         document.addEventListener("visibilitychange", () => this.visibilityChanged());
         document.addEventListener("fullscreenchange", () => {
-            if (!document.fullscreenElement && this.fullScreen && PausingModule.isPlaying) endOnInput();
+            if (!document.fullscreenElement && this.fullScreen && PausingModule.isPlaying) this.end();
         });
         this.watchPixelRatio();
     },
@@ -84,24 +122,23 @@ const SaverPage = {
         this.pixelRatioWatch.addEventListener("change", this.pixelRatioChanged);
     },
 
-    canvasSize() {
-        const ratio = window.devicePixelRatio || 1;
-        return {
-            width: Math.max(1, Math.round(window.innerWidth * ratio)),
-            height: Math.max(1, Math.round(window.innerHeight * ratio)),
-            scalePercent: Math.round(ratio * 100),
-        };
-    },
     sizeCanvas() {
-        const size = this.canvasSize();
-        if (this.canvas.width !== size.width) this.canvas.width = size.width;
-        if (this.canvas.height !== size.height) this.canvas.height = size.height;
+        const size = StageSize.fit(this.stage, this.canvas);
+        const given = `${size.width}x${size.height}@${size.scalePercent}`;
+        size.changed = size.changed || given !== this.givenSize;
+        this.givenSize = given;
         return size;
     },
+    // Drawn again at once, within the frame that shows the new size.
     layOut() {
         if (!PausingModule.isPlaying) return;
-        const { width, height, scalePercent } = this.sizeCanvas();
-        ModuleMemory.exports.ok_resize(width, height, scalePercent);
+        const { width, height, scalePercent, changed } = this.sizeCanvas();
+        if (changed) ModuleMemory.exports.ok_resize(width, height, scalePercent);
+    },
+    redraw() {
+        if (!PausingModule.isPlaying || document.hidden) return;
+        CanvasDrawing.missed = false;
+        ModuleMemory.exports.ok_redraw();
     },
 
     async play(fullScreen, event) {
@@ -117,13 +154,31 @@ const SaverPage = {
         CanvasDrawing.hidden = document.hidden;
         PausingModule.play(width, height, scalePercent, Date.now(), () => this.ended());
         this.holdWakeLock();
-        if (this.fullScreen) {
-            try {
-                await this.stage.requestFullscreen();
-            } catch {
-                this.fullScreen = false;
-            }
+        if (this.fullScreen) await this.enterFullScreen();
+    },
+    // Input may end the saver while the browser is still going full screen:
+    // then it leaves again at once.
+    async enterFullScreen() {
+        try {
+            await this.stage.requestFullscreen({ navigationUI: "hide" });
+        } catch {
+            this.fullScreen = false;
+            return;
         }
+        if (!PausingModule.isPlaying) {
+            this.leaveFullScreen();
+            return;
+        }
+        if (StageSize.portrait() && screen.orientation && screen.orientation.lock)
+            screen.orientation.lock("landscape").catch(() => {});   // where it cannot, the band plays
+    },
+    leaveFullScreen() {
+        if (document.fullscreenElement) document.exitFullscreen().then(() => this.returnFocus(), () => {});
+    },
+    // To Play, where the user left it (leaving full screen may take the focus away).
+    returnFocus() {
+        if (this.start.hidden) return;
+        if (!document.activeElement || document.activeElement === document.body) this.buttons[0].focus({ preventScroll: true });
     },
     end() {
         PausingModule.end();
@@ -133,8 +188,17 @@ const SaverPage = {
         this.start.hidden = false;
         if (this.wakeLock) this.wakeLock.release().catch(() => {});
         this.wakeLock = null;
-        if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+        this.leaveFullScreen();
         this.fullScreen = false;
+        this.givenSize = "";
+        this.buttons[0].focus({ preventScroll: true });
+        if (screen.orientation && screen.orientation.unlock) {
+            try {
+                screen.orientation.unlock();
+            } catch {
+                // Nothing was locked.
+            }
+        }
     },
     async holdWakeLock() {
         if (!navigator.wakeLock || document.hidden) return;
@@ -143,19 +207,17 @@ const SaverPage = {
             if (PausingModule.isPlaying && !this.wakeLock) this.wakeLock = lock;
             else lock.release();
         } catch {
-            // The browser offers none here (not allowed, or no screen): play on without.
+            // The browser offers none here (not allowed, no screen, not a secure context): play on without.
         }
     },
-    // Hidden, the scripts go on but draw nothing; shown again, the canvas is
-    // cleared for the next page, and the browser's wake lock (which it drops
-    // on hiding) is asked for again.
+    // Hidden, the scripts go on but draw nothing; shown again, the page that
+    // stands is drawn, and the browser's wake lock (which it drops on hiding)
+    // is asked for again.
     visibilityChanged() {
         CanvasDrawing.hidden = document.hidden;
         if (document.hidden || !PausingModule.isPlaying) return;
-        if (CanvasDrawing.missed) {
-            CanvasDrawing.missed = false;
-            ModuleMemory.exports.ok_redraw();
-        }
+        this.layOut();
+        this.redraw();
         this.wakeLock = null;
         this.holdWakeLock();
     },

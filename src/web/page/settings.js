@@ -1,26 +1,67 @@
 // The settings: kept in the page's local storage under the profile's key
-// names, and overridden for one visit by the address's query, which writes
-// nothing. The module reads them by the profile's rules.
+// names with the program's name before them (so that another page of the
+// same site cannot take them), and overridden for one visit by the
+// address's query, which writes nothing. The module reads them by the
+// profile's rules. What the browser will not keep stays for the visit.
 const Settings = {
     Keys: ["Modes", "Location", "Rank", "Name", "Security"],
+    Prefix: "orvane-kestrune.",
     // The query names them as the Linux hack's options do.
     QueryNames: { modes: "Modes", location: "Location", rank: "Rank", name: "Name", security: "Security" },
-    // Enough for any value the profile reads (255 bytes); a longer one is cut before it reaches the module.
+    // Enough for any value the profile reads (255 characters); a longer one is cut before it reaches the module.
     LongestQueryValue: 1024,
-    memory: new Map(),   // where the settings go when the browser keeps no storage for this page
+    memory: new Map(),   // what the browser would not keep, for this visit
+    lost: false,         // a write since the last takeLoss() was refused
 
-    stored(key) {
+    storage() {
         try {
-            return window.localStorage.getItem(key);
+            return window.localStorage;
         } catch {
-            return this.memory.has(key) ? this.memory.get(key) : null;
+            return null;   // storage turned off for this page
+        }
+    },
+    stored(key) {
+        if (this.memory.has(key)) return this.memory.get(key);
+        try {
+            return this.storage().getItem(this.Prefix + key);
+        } catch {
+            return null;
         }
     },
     store(key, value) {
         try {
-            window.localStorage.setItem(key, value);
+            this.storage().setItem(this.Prefix + key, value);
+            this.memory.delete(key);
         } catch {
             this.memory.set(key, value);
+            this.lost = true;
+        }
+    },
+    // Whether a write was refused since the last call.
+    takeLoss() {
+        const lost = this.lost;
+        this.lost = false;
+        return lost;
+    },
+    // The first versions kept the bare key names: moved once, the old ones removed.
+    moveOldKeys() {
+        const storage = this.storage();
+        if (!storage) return;
+        for (const key of this.Keys) {
+            let old = null;
+            try {
+                old = storage.getItem(key);
+            } catch {
+                return;
+            }
+            if (old === null) continue;
+            try {
+                if (storage.getItem(this.Prefix + key) === null) storage.setItem(this.Prefix + key, old);
+                storage.removeItem(key);
+            } catch {
+                // Full or refused: the old value serves for the visit.
+                if (!this.memory.has(key)) this.memory.set(key, old);
+            }
         }
     },
     // The query's overrides: the first of repeated names counts.
