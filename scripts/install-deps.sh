@@ -12,7 +12,7 @@ packages=(build-essential cmake g++ make python3 libgtest-dev clang libclang-rt-
           debhelper lintian diffoscope-minimal git osslsigncode openssl 7zip
           clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
           binaryen chromium nodejs
-          libwayland-dev libwayland-bin wayland-protocols sway swayidle grim wtype
+          libwayland-dev libwayland-bin wayland-protocols sway swayidle swaylock grim wtype
 )
 # npm comes with some builds of nodejs (NodeSource's); Debian's own is a package of its own.
 command -v npm >/dev/null || packages+=(npm)
