@@ -15,9 +15,9 @@ void PrintTo(const Decoded& row, std::ostream* out) { *out << row.label; }
 
 const Decoded DecodedTexts[] = {
     {"Ascii", "KELP  YARD", U"KELP  YARD"},
-    {"Polish", "\xC5\x81\xC3\x93" "D\xC5\xB9", U"\u0141\u00D3D\u0179"},
-    {"Greek", "\xCE\xA3\xCE\xA4\xCE\x91\xCE\x98\xCE\x9C\xCE\x9F\xCE\xA3", U"\u03A3\u03A4\u0391\u0398\u039C\u039F\u03A3"},
-    {"Cyrillic", "\xD0\x91\xD0\x90\xD0\x97\xD0\x90", U"\u0411\u0410\u0417\u0410"},
+    {"Polish", "\xC5\x81\xC4\x84\xC5\xBB", U"\u0141\u0104\u017B"},
+    {"Greek", "\xCE\x9E\xCE\xA8\xCE\xA9", U"\u039E\u03A8\u03A9"},
+    {"Cyrillic", "\xD0\x96\xD0\xA9\xD0\xAF", U"\u0416\u0429\u042F"},
     {"ThreeAndFourBytes", "\xE2\x82\xAC\xF0\x9F\x9B\xB0", U"\u20AC\U0001F6F0"},
     {"Cp1252Letters", "\xC4\xD6\xDC", U"\u00C4\u00D6\u00DC"},
     {"Cp1252EuroAndQuotes", "\x80\x93" "A\x94", U"\u20AC\u201CA\u201D"},
