@@ -465,8 +465,8 @@ class MemoryTest(unittest.TestCase):
                              owner=UNPRIVILEGED if os.geteuid() == 0 else None)
         saver = None
         try:
-            saver = sway.start(sway.reachable(SAVER), *only(RED_ALERT),
-                               env=sway.environment(WAYLAND_DISPLAY="wayland-holding"))
+            saver = subprocess.Popen(sway.command([sway.reachable(SAVER), *only(RED_ALERT)],
+                                                  env=sway.environment(WAYLAND_DISPLAY="wayland-holding")))
             time.sleep(10)
             early = resident_kilobytes(saver.pid)
             time.sleep(20)
