@@ -6,7 +6,7 @@ const char* const WaylandUsage =
     "usage: orvane-kestrune-wayland [-output NAME] [-modes STRING] [-location TEXT] [-rank TEXT]\n"
     "                               [-name TEXT] [-security TEXT] [-skip N]...\n"
     "       orvane-kestrune-wayland -stop\n"
-    "       orvane-kestrune-wayland -h | --help\n"
+    "       orvane-kestrune-wayland -h\n"
     "One saver plays per session: a second exits at once. -stop ends the one that\n"
     "plays and returns once it has gone. Every option may also be written with two dashes.\n";
 

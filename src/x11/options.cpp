@@ -8,7 +8,7 @@ const char* const Usage =
     "usage: orvane-kestrune [-display NAME] [-root | -window | -window-id ID] [-geometry WxH]\n"
     "                       [-modes STRING] [-location TEXT] [-rank TEXT] [-name TEXT]\n"
     "                       [-security TEXT] [-skip N]...\n"
-    "       orvane-kestrune -h | --help\n"
+    "       orvane-kestrune -h\n"
     "Every option may also be written with two dashes. XScreenSaver's other\n"
     "generic options -visual NAME, -install, -noinstall, -mono, -fps, -no-fps\n"
     "and -pair are accepted and ignored.\n";
