@@ -57,9 +57,9 @@ InstanceLock::InstanceLock(const std::string& path) {
     }
     held_ = TryLock(file_);
     if (!held_) return;
+    // Without its id in the file, -stop cannot find this saver; it still plays.
     const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(file_, 0) != 0 || pwrite(file_, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
-        return;
+    if (ftruncate(file_, 0) == 0) (void)!pwrite(file_, pid.data(), pid.size(), 0);
 }
 
 InstanceLock::~InstanceLock() {
