@@ -3,7 +3,9 @@
 output): not a test, and not run by CI; bench/x11.sh runs it after the X11
 hack's figures, so that one run gives both hosts. Prints
  (a) the share of one core it uses while the red alert plays for 20 s, and
-     sway's share beside it;
+     sway's share beside it, on the 1024 x 768 output, then on an output of
+     3840 x 2160 at scale 2 (a sway of its own), with its resident memory
+     there;
  (c) its resident memory after the intro and after N minutes of all
      screens (its two shared-memory buffers count: they are mapped);
  (d) how often it wakes in two minutes of all screens, beside what the
@@ -11,9 +13,11 @@ hack's figures, so that one run gives both hosts. Prints
      libfaketime, as for the X11 hack);
  (e) the time from its start to its first picture handed to the compositor
      (the first wl_surface.commit with a buffer, from WAYLAND_DEBUG), five runs.
-Goals as for the X11 hack: at most 0.2 % of one core, at most 12 MB,
-wake-ups at most 1.1 x the picture changes + 1 per second.
-Usage: bench/wayland.py BUILD_DIR [N]   (minutes for (c), default 1)"""
+Goals: the red alert at most 0.10 % of one core at 1024 x 768, at most
+0.5 % and 50 MB at 3840 x 2160 at scale 2; all screens at most 12 MB after a
+minute; wake-ups at most 1.1 x the picture changes + 1 per second.
+Usage: bench/wayland.py BUILD_DIR [N] [--red-alert-only]
+  (N: minutes for (c), default 1; --red-alert-only: (a) alone)"""
 
 import os
 import re
@@ -57,17 +61,27 @@ def stop(process):
     process.wait()
 
 
-def processor_share(sway, saver):
-    print("(a) Processor time while the red alert plays for 20 s (-modes ....X........)")
+def processor_share(sway, saver, where="1024 x 768", goal="0.10 %"):
+    print(f"(a) Processor time while the red alert plays for 20 s (-modes ....X........), {where}")
     saver_process = play(sway, saver, "....X........")
     before = cpu_ticks(saver_process.pid), cpu_ticks(sway.process.pid)
     time.sleep(20)
     after = cpu_ticks(saver_process.pid), cpu_ticks(sway.process.pid)
+    resident = status_field(saver_process.pid, "VmRSS")
     stop(saver_process)
     ticks = after[0] - before[0]
     print(f"  orvane-kestrune-wayland {100 * ticks / (HZ * 20):.2f} % of one core ({ticks} ticks of 1/{HZ} s "
-          "in 20 s); goal at most 0.2 %")
+          f"in 20 s); goal at most {goal}")
+    print(f"  resident after 25 s: {resident} kB")
     print(f"  beside it, sway (headless, pixman): {100 * (after[1] - before[1]) / (HZ * 20):.2f} %")
+
+
+def processor_share_4k(saver):
+    sway = Sway(["3840x2160 scale 2"])
+    try:
+        processor_share(sway, sway.reachable(saver), "3840 x 2160 at scale 2", "0.5 % and 50 MB")
+    finally:
+        sway.stop()
 
 
 def memory(sway, saver, minutes):
@@ -125,20 +139,28 @@ def first_picture(sway, saver):
 
 
 def main():
-    build = sys.argv[1]
-    minutes = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    arguments = [argument for argument in sys.argv[1:] if argument != "--red-alert-only"]
+    red_alert_only = len(arguments) < len(sys.argv) - 1
+    build = arguments[0]
+    minutes = int(arguments[1]) if len(arguments) > 1 else 1
     saver = os.path.join(build, "orvane-kestrune-wayland")
+    built_saver = saver
     script_count = os.path.join(build, "bench", "orvane_x11_script_count")
     print("orvane-kestrune-wayland on a headless sway, one output of 1024 x 768")
     sway = Sway(["1024x768"])
     saver = sway.reachable(saver)
+    measures = [lambda: processor_share(sway, saver)]
+    if not red_alert_only:
+        measures += [lambda: memory(sway, saver, minutes), lambda: wakeups(sway, saver, script_count),
+                     lambda: first_picture(sway, saver)]
     try:
-        for measure in (lambda: processor_share(sway, saver), lambda: memory(sway, saver, minutes),
-                        lambda: wakeups(sway, saver, script_count), lambda: first_picture(sway, saver)):
+        for measure in measures:
             print()
             measure()
     finally:
         sway.stop()
+    print()
+    processor_share_4k(built_saver)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ test_packages=(clang libclang-rt-14-dev wine wine32:i386 wine64
                fonts-wine xscreensaver file libxml2-utils groff-base
                mate-screensaver desktop-file-utils dbus-daemon dconf-gsettings-backend libglib2.0-bin
                lintian diffoscope-minimal git openssl 7zip python3-jsonschema python3-yaml
-               chromium nodejs sway swayidle grim wtype
+               chromium nodejs sway swayidle swaylock grim wtype
 )
 # npm comes with some builds of nodejs (NodeSource's); Debian's own is a package of its own.
 command -v npm >/dev/null || test_packages+=(npm)

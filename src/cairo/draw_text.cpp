@@ -11,11 +11,8 @@ int LeftOf(const Rect& area, int textWidth, TextAlign align) {
     return area.left + (area.right - area.left - textWidth) / 2;
 }
 
-}  // namespace
-
-void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& text, const Rect& area,
-                    TextAlign align, TColor color, std::optional<TColor> background) {
-    GdiFont::Run run = font.Layout(text);
+void DrawRun(cairo_t* context, const GdiFont& font, GdiFont::Run run, const Rect& area, TextAlign align,
+             TColor color, std::optional<TColor> background) {
     if (run.glyphs.empty()) return;
     const int left = LeftOf(area, run.width, align);
     const int top = area.top + (area.bottom - area.top - font.CellHeight()) / 2;
@@ -36,4 +33,16 @@ void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& te
     for (const GdiFont::Run::Underline& line : run.underlines)
         FillArea(context, {left + line.left, underlineTop, left + line.right, underlineTop + run.underlineHeight}, color);
     cairo_restore(context);
+}
+
+}  // namespace
+
+void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& text, const Rect& area,
+                    TextAlign align, TColor color, std::optional<TColor> background) {
+    DrawRun(context, font, font.Layout(text), area, align, color, background);
+}
+
+void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::u32string& text, const Rect& area,
+                    TextAlign align, TColor color, std::optional<TColor> background) {
+    DrawRun(context, font, font.Layout(text), area, align, color, background);
 }

@@ -15,5 +15,8 @@
 // left edge, centred, or ending at the right edge, never clipped. With a
 // background colour the text's character cells are filled with it first
 // (OPAQUE background mode); without one only the glyphs are painted.
+// The text's bytes are read as GdiFont::Layout reads them.
 void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::string& text, const Rect& area,
+                    TextAlign align, TColor color, std::optional<TColor> background);
+void DrawSingleLine(cairo_t* context, const GdiFont& font, const std::u32string& text, const Rect& area,
                     TextAlign align, TColor color, std::optional<TColor> background);

@@ -5,30 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "text_decoding.h"
+
 namespace {
 
-// Code page 1252 bytes 0x80..0x9F; the five it leaves undefined map to themselves.
-const unsigned short Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 struct VisibleChar {
-    unsigned char byte;
+    char32_t character;
     bool underlined;
 };
 
 // What DrawText shows of a text with mnemonic prefixes.
-std::vector<VisibleChar> WithoutPrefixes(const std::string& text) {
+std::vector<VisibleChar> WithoutPrefixes(const std::u32string& text) {
     std::vector<VisibleChar> shown;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte != '&') {
-            shown.push_back({byte, false});
+        if (text[i] != U'&') {
+            shown.push_back({text[i], false});
         } else if (i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[++i]);
-            shown.push_back({next, next != '&'});
+            const char32_t next = text[++i];
+            shown.push_back({next, next != U'&'});
         }
     }
     return shown;
@@ -37,10 +31,6 @@ std::vector<VisibleChar> WithoutPrefixes(const std::string& text) {
 int Rounded(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
-
-unsigned int Cp1252ToUnicode(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? Cp1252High[byte - 0x80] : byte;
-}
 
 namespace {
 
@@ -73,9 +63,11 @@ GdiFont::GdiFont(const ArialFace& face, int cellHeight, int averageWidth, cairo_
     unstretched_ = MakeScaledFont(face, em, em, antialias, CAIRO_HINT_METRICS_ON);
 }
 
-GdiFont::Run GdiFont::Layout(const std::string& ansiText) const {
+GdiFont::Run GdiFont::Layout(const std::string& text) const { return Layout(DecodeText(text)); }
+
+GdiFont::Run GdiFont::Layout(const std::u32string& text) const {
     Run run;
-    const std::vector<VisibleChar> shown = WithoutPrefixes(ansiText);
+    const std::vector<VisibleChar> shown = WithoutPrefixes(text);
     if (shown.empty() || cairo_scaled_font_status(scaled_.get()) != CAIRO_STATUS_SUCCESS) return run;
     FT_Face face = cairo_ft_scaled_font_lock_face(scaled_.get());
     if (!face) return run;
@@ -86,7 +78,7 @@ GdiFont::Run GdiFont::Layout(const std::string& ansiText) const {
     run.glyphs.reserve(shown.size());
     int x = 0;
     for (const VisibleChar& c : shown) {
-        cairo_glyph_t glyph{FT_Get_Char_Index(face, Cp1252ToUnicode(c.byte)), double(x), 0.0};
+        cairo_glyph_t glyph{FT_Get_Char_Index(face, c.character), double(x), 0.0};
         cairo_text_extents_t extents;
         cairo_scaled_font_glyph_extents(unstretched_.get(), &glyph, 1, &extents);
         const int advance = static_cast<int>(std::ceil(std::nearbyint(extents.x_advance) * stretch_ - 1e-9));

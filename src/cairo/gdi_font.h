@@ -32,7 +32,9 @@ public:
         std::vector<Underline> underlines;
         int underlineTop = 0, underlineHeight = 1;  // from the baseline
     };
-    Run Layout(const std::string& ansiText) const;
+    // The text's bytes are read as DecodeText reads them.
+    Run Layout(const std::string& text) const;
+    Run Layout(const std::u32string& text) const;
 
 private:
     int cellHeight_;
@@ -41,6 +43,3 @@ private:
     ScaledFontPtr scaled_;       // the glyphs, stretched
     ScaledFontPtr unstretched_;  // the advances before stretching, in whole pixels
 };
-
-// The Unicode character of one byte of Windows' Western code page 1252.
-unsigned int Cp1252ToUnicode(unsigned char byte);

@@ -26,9 +26,8 @@ void DrawEmblem(cairo_t* context, int width, int height) {
     cairo_set_operator(context, CAIRO_OPERATOR_OVER);
 }
 
-}  // namespace
-
-SurfacePtr PrepareOfflineImage(int width, int height, const std::string& location, const ArialFace& face) {
+template <typename Text>
+SurfacePtr OfflineImage(int width, int height, const Text& location, const ArialFace& face) {
     SurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_A1, width, height));
     ContextPtr context(cairo_create(picture.get()));
     DrawEmblem(context.get(), width, height);
@@ -39,4 +38,14 @@ SurfacePtr PrepareOfflineImage(int width, int height, const std::string& locatio
     context.reset();
     cairo_surface_flush(picture.get());
     return picture;
+}
+
+}  // namespace
+
+SurfacePtr PrepareOfflineImage(int width, int height, const std::string& location, const ArialFace& face) {
+    return OfflineImage(width, height, location, face);
+}
+
+SurfacePtr PrepareOfflineImage(int width, int height, const std::u32string& location, const ArialFace& face) {
+    return OfflineImage(width, height, location, face);
 }

@@ -9,3 +9,4 @@
 // antialiasing, and the location text in bold black across its white
 // middle strip, centred and never clipped.
 SurfacePtr PrepareOfflineImage(int width, int height, const std::string& location, const ArialFace& face);
+SurfacePtr PrepareOfflineImage(int width, int height, const std::u32string& location, const ArialFace& face);

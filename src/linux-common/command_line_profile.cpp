@@ -1,13 +1,15 @@
 #include "command_line_profile.h"
 
 #include "opts.h"
+#include "text_decoding.h"
 
 std::string CommandLineProfile::ReadString(const std::string&, const std::string& key,
                                            const std::string& defaultValue, std::size_t bufferSize) {
     const auto given = keys_.find(key);
     std::string value = given != keys_.end() ? given->second : defaultValue;
     if (key == "Modes") value = WithSkippedScreensOff(std::move(value));
-    if (bufferSize > 0 && value.size() > bufferSize - 1) value.resize(bufferSize - 1);
+    // Cut where no character is cut in two: the texts are UTF-8 here.
+    if (bufferSize > 0 && value.size() > bufferSize - 1) value.resize(Utf8Boundary(value, bufferSize - 1));
     return value;
 }
 

@@ -7,7 +7,8 @@
 
 // The settings given on the command line, read as the profile section that
 // the Windows saver reads: a key not given is missing, so it takes the
-// default, and a value is cut to the reader's buffer. -skip N turns screen N
+// default, and a value is cut to the reader's buffer, before a character
+// of UTF-8 that would not fit whole. -skip N turns screen N
 // off in whatever "Modes" the reader ends up with ("*" meaning all thirteen).
 // Nothing is written anywhere: there is no Setup dialog on this host.
 class CommandLineProfile : public Profile {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "command_line_profile.h"
+#include "display_wait.h"
 #include "end_signals.h"
+#include "instance_lock.h"
 #include "opts.h"
 #include "wayland_globals.h"
 #include "wayland_options.h"
@@ -48,6 +50,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const WaylandOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(WaylandUsage, stdout);
+        return 0;
+    }
+    if (options.stop)
+        return StopRunningSaver(InstanceLock::PathForSession()) ? 0 : Fail("the saver that plays did not end");
+    // A second saver in the session changes nothing: the first plays on.
+    const InstanceLock lock(InstanceLock::PathForSession());
+    if (!lock.Held()) return 0;
     CommandLineProfile profile(options.settings, options.skipped);
     const TOptions settings(profile);
 
@@ -57,8 +68,11 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         WaylandGlobals globals(display);
-        if (wl_display_roundtrip(display) < 0) {
+        const DisplayWait first = Roundtrip(display, signals);
+        if (first == DisplayWait::Failed) {
             status = Fail("lost the connection to the Wayland compositor");
+        } else if (first == DisplayWait::EndSignal) {
+            // Ended before it began.
         } else if (const std::string missing = Missing(globals); !missing.empty()) {
             status = Fail(missing);
         } else {

@@ -1,5 +1,7 @@
 #include "output_surface.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t AllEdges = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
@@ -52,36 +54,86 @@ void OutputSurface::Resize() {
     back_ = front_ = nullptr;
     buffers_.clear();
     changed_ = true;
+    damageAll_ = true;
     if (resized) resized();
 }
 
 ShmBuffer* OutputSurface::FreeBuffer() {
     for (auto& buffer : buffers_)
         if (!buffer->Busy() && buffer.get() != front_) return buffer.get();
+    if (buffers_.size() >= MaxBuffers) return nullptr;
     auto buffer = std::make_unique<ShmBuffer>(globals_.shm, pixelWidth_, pixelHeight_);
     if (!buffer->Valid()) return nullptr;
     buffers_.push_back(std::move(buffer));
     return buffers_.back().get();
 }
 
+// Whether, once the drawing buffer has gone out, another will be there to
+// draw on: one the compositor does not hold, or room for one more.
+bool OutputSurface::SpareAfterPresent() const {
+    if (buffers_.size() < MaxBuffers) return true;
+    return std::any_of(buffers_.begin(), buffers_.end(),
+                       [this](const auto& buffer) { return buffer.get() != back_ && !buffer->Busy(); });
+}
+
+void OutputSurface::Damage(int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, pixelHeight_);
+    if (top >= bottom) return;
+    if (damageTop_ >= damageBottom_) {
+        damageTop_ = top;
+        damageBottom_ = bottom;
+    } else {
+        damageTop_ = std::min(damageTop_, top);
+        damageBottom_ = std::max(damageBottom_, bottom);
+    }
+}
+
+void OutputSurface::Touch(int top, int bottom) {
+    back_->Touch(top, bottom);
+    Damage(top, bottom);
+}
+
 cairo_surface_t* OutputSurface::DrawingTarget(bool keepPicture) {
     if (!Configured() || closed_) return nullptr;
-    if (!back_) {
+    if (!back_ && front_ && !front_->Busy()) {
+        back_ = front_;  // given back: drawn on in place, nothing to copy
+        backHoldsPicture_ = true;
+    } else if (!back_) {
         back_ = FreeBuffer();
         if (!back_) return nullptr;
         backHoldsPicture_ = false;
     }
     if (keepPicture && !backHoldsPicture_ && front_) back_->CopyFrom(*front_);
+    if (!keepPicture) {
+        // The drawing clears what is shown and what this buffer held.
+        if (front_) Damage(front_->TouchedTop(), front_->TouchedBottom());
+        Damage(back_->TouchedTop(), back_->TouchedBottom());
+    }
     backHoldsPicture_ = true;
     return back_->Surface();
 }
 
+void OutputSurface::MarkOpaque() {
+    wl_region* region = wl_compositor_create_region(globals_.compositor);
+    wl_region_add(region, 0, 0, width_, height_);
+    wl_surface_set_opaque_region(surface_, region);
+    wl_region_destroy(region);
+}
+
 void OutputSurface::PresentIfDue() {
-    if (!changed_ || frame_ || closed_ || !DrawingTarget(true)) return;
+    if (!changed_ || frame_ || closed_ || !DrawingTarget(true) || !SpareAfterPresent()) return;
     cairo_surface_flush(back_->Surface());
     wl_surface_set_buffer_scale(surface_, scale_);
     wl_surface_attach(surface_, back_->Buffer(), 0, 0);
-    wl_surface_damage_buffer(surface_, 0, 0, pixelWidth_, pixelHeight_);
+    if (damageAll_) {
+        MarkOpaque();
+        wl_surface_damage_buffer(surface_, 0, 0, pixelWidth_, pixelHeight_);
+    } else if (damageTop_ < damageBottom_) {
+        wl_surface_damage_buffer(surface_, 0, damageTop_, pixelWidth_, damageBottom_ - damageTop_);
+    }
+    damageAll_ = false;
+    damageTop_ = damageBottom_ = 0;
     frame_ = wl_surface_frame(surface_);
     static const wl_callback_listener listener = {&OutputSurface::FrameDone};
     wl_callback_add_listener(frame_, &listener, this);

@@ -11,10 +11,14 @@
 // The saver's cover of one output: a layer-shell surface on the overlay
 // layer, anchored to every edge, that no exclusive zone moves and that takes
 // the keyboard. Its pixels are the output's (the configured size times the
-// output's scale). Drawing goes to a buffer the compositor does not hold; a
-// change goes out on the next frame callback, and a drawing that builds on
-// the picture starts on a copy of what went out, so that pages that build
-// up line by line go on.
+// output's scale). Drawing goes to a buffer the compositor does not hold:
+// the one shown, once the compositor has given it back, else another of a
+// pool of three at most. A change goes out on the next frame callback, with
+// only its rows damaged. A drawing that builds on the picture on another
+// buffer starts on a copy of what went out, so that pages that build up
+// line by line go on. While the compositor holds every other buffer, no
+// picture goes out: the drawing goes on on the one it has, and the next
+// picture that goes out shows the page as it stands then.
 class OutputSurface {
 public:
     OutputSurface(WaylandGlobals& globals, Output& output);
@@ -37,7 +41,7 @@ public:
     cairo_surface_t* DrawingTarget(bool keepPicture);
     // The next drawing may change rows top to bottom (excluded); only they
     // are copied to the next buffer.
-    void Touch(int top, int bottom) { back_->Touch(top, bottom); }
+    void Touch(int top, int bottom);
     // The drawing buffer all black.
     void Blacken() { back_->Blacken(); }
     void Changed() { changed_ = true; }
@@ -46,6 +50,10 @@ public:
     void PresentIfDue();
     // The output's scale changed: the pixels follow.
     void ScaleChanged() { Resize(); }
+    // How many buffers it has made, never more than MaxBuffers.
+    std::size_t BufferCount() const { return buffers_.size(); }
+
+    static constexpr std::size_t MaxBuffers = 3;
 
     // Runs when the pixel size changes; the drawing must start again.
     std::function<void()> resized;
@@ -57,6 +65,9 @@ private:
     static void FrameDone(void* data, wl_callback*, std::uint32_t);
     void Resize();
     ShmBuffer* FreeBuffer();
+    bool SpareAfterPresent() const;
+    void Damage(int top, int bottom);
+    void MarkOpaque();
 
     WaylandGlobals& globals_;
     Output& output_;
@@ -72,4 +83,6 @@ private:
     ShmBuffer* back_ = nullptr;   // drawn on, not held by the compositor
     ShmBuffer* front_ = nullptr;  // the last one handed over
     bool backHoldsPicture_ = false;
+    bool damageAll_ = false;
+    int damageTop_ = 0, damageBottom_ = 0;  // rows changed since the last picture went out
 };

@@ -30,6 +30,9 @@ public:
     void Blacken();
     // The drawing that follows may change rows top to bottom (excluded).
     void Touch(int top, int bottom);
+    // The rows that may be other than black, top to bottom (excluded).
+    int TouchedTop() const { return touchedTop_; }
+    int TouchedBottom() const { return touchedBottom_; }
     // The other buffer's picture, of the same size, becomes this one's.
     void CopyFrom(const ShmBuffer& other);
 

@@ -40,7 +40,7 @@ WaylandGlobals::~WaylandGlobals() {
         wl_output_destroy(output->output);
     }
     if (xdgOutputs) zxdg_output_manager_v1_destroy(xdgOutputs);
-    if (seat) wl_seat_destroy(seat);
+    for (const Seat& seat : seats) wl_seat_destroy(seat.seat);
     if (layerShell) zwlr_layer_shell_v1_destroy(layerShell);
     if (shm) wl_shm_destroy(shm);
     if (compositor) wl_compositor_destroy(compositor);
@@ -60,10 +60,11 @@ void WaylandGlobals::Global(void* data, wl_registry* registry, std::uint32_t nam
         self.shm = static_cast<wl_shm*>(bind(&wl_shm_interface, 1));
     } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
         self.layerShell = static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 3));
-    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && !self.seat) {
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0) {
         // Version 5 frames the pointer's events.
-        self.seatVersion = std::min(version, 5u);
-        self.seat = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
+        const Seat seat{static_cast<wl_seat*>(bind(&wl_seat_interface, 5)), std::min(version, 5u)};
+        if (self.seatAdded) self.seatAdded(seat);
+        else self.seats.push_back(seat);
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0 && version >= 2) {
         self.xdgOutputs = static_cast<zxdg_output_manager_v1*>(bind(&zxdg_output_manager_v1_interface, 3));
         for (auto& output : self.outputs) self.DescribeWithXdgOutput(*output);

@@ -36,8 +36,12 @@ public:
     wl_compositor* compositor = nullptr;
     wl_shm* shm = nullptr;
     zwlr_layer_shell_v1* layerShell = nullptr;
-    wl_seat* seat = nullptr;
-    std::uint32_t seatVersion = 0;
+    // Every seat, in the order announced; their input ends the saver.
+    struct Seat {
+        wl_seat* seat;
+        std::uint32_t version;
+    };
+    std::vector<Seat> seats;
     zxdg_output_manager_v1* xdgOutputs = nullptr;
     // In the order the compositor announced them.
     std::vector<std::unique_ptr<Output>> outputs;
@@ -45,6 +49,7 @@ public:
     std::function<void(Output&)> outputReady;     // described for the first time
     std::function<void(Output&)> outputChanged;   // described again (a new scale)
     std::function<void(Output&)> outputRemoved;   // just before it is destroyed
+    std::function<void(const Seat&)> seatAdded;   // a seat announced later; its owner destroys it
 
 private:
     static void Global(void* data, wl_registry*, std::uint32_t name, const char* interface, std::uint32_t version);

@@ -8,6 +8,8 @@
 // that the X11 hack takes, and the output that plays the pages.
 struct WaylandOptions {
     std::string output;  // -output NAME; empty: the first the compositor announces
+    bool stop = false;   // -stop: end the saver that plays, and nothing else
+    bool help = false;   // -h, --help: the usage, and nothing else
     std::map<std::string, std::string> settings;
     std::vector<int> skipped;
 };

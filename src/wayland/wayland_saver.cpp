@@ -1,10 +1,10 @@
 #include "wayland_saver.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
+#include "display_wait.h"
 #include "end_signals.h"
 #include "intro_panel_layout.h"
 #include "offline_picture.h"
@@ -17,8 +17,10 @@ WaylandSaver::WaylandSaver(wl_display* display, WaylandGlobals& globals, const T
       globals_(globals),
       playOn_(std::move(playOn)),
       signals_(signals),
-      introPanel_(face_),
-      input_(globals.seat, globals.seatVersion, [this] { EndSaver(); }) {
+      introPanel_(face_) {
+    for (const auto& seat : globals_.seats) TakeSeat(seat);
+    globals_.seats.clear();
+    globals_.seatAdded = [this](const WaylandGlobals::Seat& seat) { TakeSeat(seat); };
     globals_.outputReady = [this](Output& output) { Cover(output); };
     globals_.outputChanged = [this](Output& output) {
         for (auto& surface : surfaces_)
@@ -33,9 +35,14 @@ WaylandSaver::~WaylandSaver() {
     globals_.outputReady = nullptr;
     globals_.outputChanged = nullptr;
     globals_.outputRemoved = nullptr;
+    globals_.seatAdded = nullptr;
     page_.reset();
     surfaces_.clear();
     wl_display_flush(display_);
+}
+
+void WaylandSaver::TakeSeat(const WaylandGlobals::Seat& seat) {
+    inputs_.push_back(std::make_unique<SeatInput>(display_, seat.seat, seat.version, [this] { EndSaver(); }));
 }
 
 void WaylandSaver::Cover(Output& output) {
@@ -80,7 +87,9 @@ void WaylandSaver::DropClosedSurfaces() {
 void WaylandSaver::ChoosePlayingSurface() {
     if (playing_) return;
     OutputSurface* chosen = nullptr;
+    bool named = false;
     for (auto& surface : surfaces_) {
+        named = named || (!playOn_.empty() && surface->Of().name == playOn_);
         if (!surface->Configured()) continue;
         if (!chosen) chosen = surface.get();
         if (!playOn_.empty() && surface->Of().name == playOn_) {
@@ -89,8 +98,19 @@ void WaylandSaver::ChoosePlayingSurface() {
         }
     }
     if (!chosen) return;
+    // The named output is there but has no size yet: wait for it.
+    if (named && chosen->Of().name != playOn_) return;
+    if (!playOn_.empty() && !named) SayOutputIsMissing(*chosen);
     playing_ = chosen;
     Relayout();
+}
+
+void WaylandSaver::SayOutputIsMissing(const OutputSurface& chosen) const {
+    std::string names;
+    for (const auto& surface : surfaces_)
+        names += (names.empty() ? "" : ", ") + surface->Of().name;
+    std::fprintf(stderr, "orvane-kestrune-wayland: no output is named \"%s\"; the outputs are %s; playing on %s\n",
+                 playOn_.c_str(), names.c_str(), chosen.Of().name.c_str());
 }
 
 // The page starts again at the playing output's size, as on a resized window.
@@ -126,10 +146,13 @@ void WaylandSaver::DrawPage(bool keepPicture, int top, int bottom, Draw draw) {
 void WaylandSaver::Run() {
     // The outputs' descriptions, then the surfaces' first configures.
     for (int round = 0; round < 3 && !playing_ && !terminating_; ++round) {
-        if (wl_display_roundtrip(display_) < 0) {
+        const DisplayWait result = Roundtrip(display_, signals_);
+        if (result == DisplayWait::Failed) {
             ConnectionFailed();
             return;
         }
+        if (result == DisplayWait::EndSignal) EndSaver();
+        DropClosedSurfaces();
         ChoosePlayingSurface();
     }
     PlayIntroThenScreens();
@@ -157,27 +180,12 @@ void WaylandSaver::ProcessMessages() {
 // handles the events that came.
 void WaylandSaver::ReadEvents(int timeoutMilliseconds) {
     if (connectionLost_) return;
-    while (wl_display_prepare_read(display_) != 0) wl_display_dispatch_pending(display_);
-    if (wl_display_flush(display_) < 0 && errno != EAGAIN) {
-        wl_display_cancel_read(display_);
+    const DisplayWait result = DispatchWithin(display_, signals_, timeoutMilliseconds);
+    if (result == DisplayWait::Failed) {
         ConnectionFailed();
         return;
     }
-    pollfd waitFor[2] = {{wl_display_get_fd(display_), POLLIN, 0}, {signals_, POLLIN, 0}};
-    poll(waitFor, signals_ >= 0 ? 2 : 1, timeoutMilliseconds);
-    if (waitFor[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-        if (wl_display_read_events(display_) < 0) {
-            ConnectionFailed();
-            return;
-        }
-    } else {
-        wl_display_cancel_read(display_);
-    }
-    if (wl_display_dispatch_pending(display_) < 0) {
-        ConnectionFailed();
-        return;
-    }
-    if (waitFor[1].revents & POLLIN && TakeEndSignal(signals_)) EndSaver();
+    if (result == DisplayWait::EndSignal) EndSaver();
     DropClosedSurfaces();
     ChoosePlayingSurface();
 }

@@ -20,8 +20,8 @@ class TOptions;
 // on the others. Outputs that come are covered at once; when the playing one
 // goes, the pages go on on another. It shows the intro panel for three
 // seconds, then plays the screens until it is told to end: by input, by
-// SIGTERM, SIGINT or SIGHUP, or when the compositor has closed every
-// surface, or when the compositor itself goes. Waiting is a poll on the connection and the signal descriptor.
+// SIGTERM, SIGINT or SIGHUP (heard in every wait), or when the compositor
+// has closed every surface, or when the compositor itself goes. Waiting is a poll on the connection and the signal descriptor.
 class WaylandSaver : public WaitingHost {
 public:
     WaylandSaver(wl_display* display, WaylandGlobals& globals, const TOptions& settings, std::string playOn,
@@ -56,6 +56,8 @@ private:
     void StopPlayingOn(const OutputSurface* surface);
     void DropClosedSurfaces();
     void ChoosePlayingSurface();
+    void SayOutputIsMissing(const OutputSurface& chosen) const;
+    void TakeSeat(const WaylandGlobals::Seat& seat);
     void Relayout();
     // Draws with draw(CairoPageSurface&) on the playing output's drawing
     // buffer, a drawing that builds on the picture or not (see
@@ -77,7 +79,7 @@ private:
     TColor brushColor_ = clWhite;
     ArialFace face_;
     IntroPanel introPanel_;
-    SeatInput input_;
+    std::vector<std::unique_ptr<SeatInput>> inputs_;
     std::vector<std::unique_ptr<OutputSurface>> surfaces_;
     OutputSurface* playing_ = nullptr;
     cairo_surface_t* pageTarget_ = nullptr;

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const HackOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     CommandLineProfile profile(options.settings, options.skipped);
     const TOptions settings(profile);
 

@@ -8,6 +8,7 @@ const char* const Usage =
     "usage: orvane-kestrune [-display NAME] [-root | -window | -window-id ID] [-geometry WxH]\n"
     "                       [-modes STRING] [-location TEXT] [-rank TEXT] [-name TEXT]\n"
     "                       [-security TEXT] [-skip N]...\n"
+    "       orvane-kestrune -h\n"
     "Every option may also be written with two dashes. XScreenSaver's other\n"
     "generic options -visual NAME, -install, -noinstall, -mono, -fps, -no-fps\n"
     "and -pair are accepted and ignored.\n";
@@ -44,6 +45,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     HackOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string name = OneDash(arguments[i]);
+        if (name == "-h" || name == "-help") {
+            options.help = true;
+            continue;
+        }
         if (name == "-root") {
             options.target = DrawTarget::Root;
             continue;

@@ -17,6 +17,7 @@ struct HackOptions {
     int height = 768;
     std::map<std::string, std::string> settings;
     std::vector<int> skipped;    // -skip N, screens 1..13
+    bool help = false;           // -h, --help: the usage, and nothing else
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 //   move DX DY     a relative move, in one pointer frame
 //   return DX DY   a move by DX DY and back again, in one pointer frame
 //   button         the left button pressed and released
+//   wheel          one notch of the wheel, down
 //   place X Y      to X Y of a 1024 x 768 layout
 #include <linux/input-event-codes.h>
 #include <wayland-client.h>
@@ -77,6 +78,10 @@ int main() {
             zwlr_virtual_pointer_v1_button(pointer, 0, BTN_LEFT, WL_POINTER_BUTTON_STATE_PRESSED);
             zwlr_virtual_pointer_v1_frame(pointer);
             zwlr_virtual_pointer_v1_button(pointer, 0, BTN_LEFT, WL_POINTER_BUTTON_STATE_RELEASED);
+        } else if (command == "wheel") {
+            zwlr_virtual_pointer_v1_axis_source(pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
+            zwlr_virtual_pointer_v1_axis_discrete(pointer, 0, WL_POINTER_AXIS_VERTICAL_SCROLL, wl_fixed_from_int(15),
+                                                  1);
         } else {
             std::cerr << "pointer_client: unknown command \"" << line << "\"" << std::endl;
             return 2;

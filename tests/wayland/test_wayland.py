@@ -3,6 +3,8 @@ output set-up, the input that ends it, the idle chain with swayidle, and the
 errors. Each test starts a sway of its own."""
 
 import os
+import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -12,18 +14,26 @@ import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, "..", "cross-host")]
+sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, "..", "cross-host"),
+                os.path.join(HERE, "..", "x11")]
 
 from compare_hosts import compare, parse  # noqa: E402  (the cross-host comparison's tolerance)
-from hack_processes import wait_for  # noqa: E402
-from sway_session import Picture, Sway  # noqa: E402
+from hack_processes import processes_running, wait_for  # noqa: E402
+from holding_proxy import HoldingProxy  # noqa: E402
+from offline_text import LOCATION, expected_picture, mismatches  # noqa: E402
+from sway_session import UNPRIVILEGED, Picture, Sway  # noqa: E402
 
 SAVER = os.environ["ORVANE_WAYLAND_SAVER"]
 POINTER_CLIENT = os.environ["ORVANE_POINTER_CLIENT"]
 SHOT_BANDS = os.environ["ORVANE_SHOT_BANDS"]
+OFFLINE_TEXT_PICTURE = os.environ["ORVANE_OFFLINE_TEXT_PICTURE"]
+README = os.path.join(HERE, "..", "..", "README.md")
 
 PAGES = 9  # Terra Nova: three bands of white text, one page after another
 BUILDS_UP = 2  # Emergency Operation Exodus: an analysis that builds up line by line
+OFFLINE = 1  # the emblem with the location across it
+RED_ALERT = 5  # full-screen pages that blink
+LOCK_COLOUR = (0x20, 0x40, 0x60)  # swaylock's background in these tests
 
 
 def only(screen):
@@ -36,7 +46,8 @@ PANEL_WIDTH, PANEL_HEIGHT = 233, 49
 
 
 def skip_without_sway():
-    missing = [tool for tool in ("sway", "swaymsg", "grim", "wtype", "swayidle") if not shutil.which(tool)]
+    missing = [tool for tool in ("sway", "swaymsg", "grim", "wtype", "swayidle", "swaylock")
+               if not shutil.which(tool)]
     if missing:
         print(f"SKIPPED: not installed: {', '.join(missing)}")
         sys.exit(0)
@@ -70,10 +81,54 @@ def matching_pages(picture, screen=PAGES):
     return matching
 
 
+def savers(sway):
+    """The session's savers that run."""
+    return processes_running(sway.reachable(SAVER))
+
+
+def locked(picture):
+    """swaylock's background on the output, edge to edge."""
+    return picture is not None and all(picture.at(x, y) == LOCK_COLOUR
+                                       for x, y in ((2, 2), (picture.width - 3, picture.height - 3),
+                                                    (picture.width // 2, 40)))
+
+
+def typed_into_lock(picture):
+    """swaylock's ring, which it draws round the middle once a key is typed."""
+    if picture is None:
+        return False
+    y = picture.height // 2
+    return any(picture.at(x, y) != LOCK_COLOUR for x in range(picture.width // 2 - 80, picture.width // 2 + 80))
+
+
+def run_briefly(sway, *arguments, timeout=10):
+    """The finished command of the session's user, or None while it still runs after the timeout."""
+    try:
+        return subprocess.run(sway.command(list(arguments)), capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def end(process):
+    process.terminate()
+    try:
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def line_count(path):
+    if not os.path.exists(path):
+        return 0
+    with open(path) as text:
+        return len(text.read().split())
+
+
 class SaverSession:
     """A sway of its own with the saver on it, and the pointer client."""
 
-    def __init__(self, outputs, options=(), pointer_at=None, screen=PAGES):
+    def __init__(self, outputs, options=(), pointer_at=None, screen=PAGES, start_saver=True):
         """pointer_at: where a virtual pointer stands before the saver starts."""
         self.sway = Sway(outputs)
         self.pointer = None
@@ -83,7 +138,9 @@ class SaverSession:
             assert self.pointer.stdout.readline().strip() == "ready"
             self.point("place %d %d" % pointer_at)
         self.errors = tempfile.TemporaryFile(mode="w+")
-        self.saver = self.sway.start(self.sway.reachable(SAVER), *only(screen), *options, stderr=self.errors)
+        self.saver = None
+        if start_saver:
+            self.saver = self.sway.start(self.sway.reachable(SAVER), *only(screen), *options, stderr=self.errors)
 
     def point(self, command):
         self.pointer.stdin.write(command + "\n")
@@ -270,6 +327,191 @@ class IdleChainTest(unittest.TestCase):
             sway.stop()
 
 
+    def test_the_wheel_then_the_next_timeout_leaves_one_saver(self):
+        """The wheel ends no saver, but swayidle counts it as activity and
+        starts another after the next timeout: that one exits at once."""
+        session = SaverSession(["1024x768"], pointer_at=(300, 200), start_saver=False)
+        sway = session.sway
+        try:
+            starts = os.path.join(sway.folder, "starts")
+            statuses = os.path.join(sway.folder, "statuses")
+            saver = f"{sway.reachable(SAVER)} {' '.join(ONLY_SCREEN)}"
+            idle = sway.start("swayidle", "timeout", "2", f"echo started >> {starts}; {saver}; echo $? >> {statuses}",
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 15),
+                                "swayidle did not start the saver")
+                session.point("wheel")
+                self.assertTrue(wait_for(lambda: line_count(starts) >= 2, 15), "swayidle started no second saver")
+                self.assertTrue(wait_for(lambda: line_count(statuses) >= 1, 5), "the second saver did not exit")
+                with open(statuses) as text:
+                    self.assertEqual(text.read().split(), ["0"])
+                self.assertEqual(len(savers(sway)), 1, "not one saver runs")
+                sway.run("wtype", "-s", "2000", "k")
+                self.assertTrue(wait_for(lambda: not savers(sway), 10), "one key did not end the savers")
+            finally:
+                end(idle)
+        finally:
+            session.stop()
+
+    def test_the_readmes_idle_line(self):
+        """The line the README recommends, with short timeouts: the saver,
+        then the lock; no saver while the lock stays past the saver's
+        timeout, nor after unlocking."""
+        with open(README) as readme:
+            line = next(text.strip() for text in readme
+                        if text.strip().startswith("swayidle") and "-stop" in text)
+        sway = Sway(["1024x768"])
+        try:
+            os.makedirs(os.path.join(sway.folder, ".swaylock"))
+            with open(os.path.join(sway.folder, ".swaylock", "config"), "w") as config:
+                config.write("color=%02x%02x%02x\n" % LOCK_COLOUR)
+            saver = sway.reachable(SAVER)
+            arguments = [re.sub(r"(?<![\w/-])orvane-kestrune-wayland\b", saver,
+                                {"300": "2", "600": "5"}.get(word, word)) for word in shlex.split(line)]
+            idle = sway.start(*arguments, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 15),
+                                "swayidle did not start the saver")
+                self.assertTrue(wait_for(lambda: not savers(sway) and locked(sway.shot("HEADLESS-1", "lock")), 15),
+                                "no lock without the saver")
+                time.sleep(3)  # locked past the saver's timeout
+                self.assertEqual(savers(sway), [], "a saver started under the lock")
+                # swaylock -f forks: each of its processes is told to unlock.
+                lock = [pid for pid in processes_running("/usr/bin/swaylock") if in_session(pid, sway)]
+                self.assertTrue(lock, "no swaylock")
+                for pid in lock:
+                    os.kill(pid, signal.SIGUSR1)
+                self.assertTrue(wait_for(lambda: not locked(sway.shot("HEADLESS-1", "unlocked")), 10))
+                time.sleep(3)
+                self.assertEqual(savers(sway), [], "a saver after unlocking")
+                self.assertEqual(sway.shot("HEADLESS-1", "after").at(512, 384), (63, 63, 63),
+                                 "not sway's own background")
+            finally:
+                end(idle)
+        finally:
+            sway.stop()
+
+def in_session(pid, sway):
+    try:
+        with open(f"/proc/{pid}/environ", "rb") as environ:
+            return f"XDG_RUNTIME_DIR={sway.runtime}".encode() in environ.read().split(b"\0")
+    except OSError:
+        return False
+
+
+class OneSaverTest(unittest.TestCase):
+    """One saver per session: a second exits at once, -stop ends the first."""
+
+    def test_a_second_copy_exits_at_once_and_the_first_plays_on(self):
+        session = SaverSession(["1024x768"])
+        sway = session.sway
+        try:
+            self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 10))
+            second = run_briefly(sway, sway.reachable(SAVER), *ONLY_SCREEN)
+            self.assertIsNotNone(second, "the second copy plays")
+            self.assertEqual((second.returncode, second.stdout, second.stderr), (0, "", ""))
+            self.assertIsNone(session.ended(timeout=0.5), "the first copy ended")
+            self.assertEqual(len(savers(sway)), 1)
+            self.assertTrue(wait_for(lambda: matching_pages(sway.shot("HEADLESS-1", "page")), 20, 0.5),
+                            "the first copy's pages do not go on")
+            session.saver.send_signal(signal.SIGTERM)
+            self.assertEqual(session.ended(), 0, session.stderr())
+        finally:
+            session.stop()
+
+    def test_stop_with_none_playing(self):
+        sway = Sway(["1024x768"])
+        try:
+            done = run_briefly(sway, sway.reachable(SAVER), "-stop")
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
+        finally:
+            sway.stop()
+
+    def test_a_lock_then_stop_the_lock_gets_the_keys(self):
+        """swaylock started while the saver plays, then -stop: the lock
+        shows, and a key typed goes to it."""
+        session = SaverSession(["1024x768"])
+        sway = session.sway
+        lock = None
+        try:
+            self.assertTrue(wait_for(lambda: shows_intro(sway.shot("HEADLESS-1", "intro"), 1), 10))
+            lock = sway.start("swaylock", "-c", "%02x%02x%02x" % LOCK_COLOUR, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+            time.sleep(1)
+            stop = run_briefly(sway, sway.reachable(SAVER), "-stop")
+            self.assertEqual((stop.returncode, stop.stderr), (0, ""))
+            self.assertEqual(session.ended(timeout=2), 0, "the saver had not gone when -stop returned")
+            self.assertTrue(wait_for(lambda: locked(sway.shot("HEADLESS-1", "lock")), 10), "the lock does not show")
+            # The virtual keyboard first settles on the seat, then types.
+            typist = sway.start("wtype", "-s", "2000", "x")
+            self.assertTrue(wait_for(lambda: typed_into_lock(sway.shot("HEADLESS-1", "typed")), 15),
+                            "the key did not reach the lock")
+            typist.wait(10)
+        finally:
+            if lock:
+                lock.send_signal(signal.SIGUSR1)
+                lock.wait(10)
+            session.stop()
+
+
+class MemoryTest(unittest.TestCase):
+    """A compositor that releases no buffer (a proxy that drops every
+    release): the saver's memory stays bounded while Red Alert blinks."""
+
+    def test_held_buffers_bound_the_memory(self):
+        sway = Sway(["1024x768"])
+        proxy = HoldingProxy(sway.runtime, "wayland-1", "wayland-holding",
+                             owner=UNPRIVILEGED if os.geteuid() == 0 else None)
+        saver = None
+        try:
+            saver = subprocess.Popen(sway.command([sway.reachable(SAVER), *only(RED_ALERT)],
+                                                  env=sway.environment(WAYLAND_DISPLAY="wayland-holding")))
+            time.sleep(10)
+            early = resident_kilobytes(saver.pid)
+            time.sleep(20)
+            late = resident_kilobytes(saver.pid)
+            self.assertIsNone(saver.poll(), "the saver ended")
+            # A picture of 1024 x 768 takes 3 MB: under one more in 20 s.
+            self.assertLess(late - early, 3 * 1024, f"{early} kB after 10 s, {late} kB after 30 s")
+            saver.send_signal(signal.SIGTERM)
+            self.assertEqual(saver.wait(10), 0)
+        finally:
+            if saver and saver.poll() is None:
+                saver.kill()
+                saver.wait()
+            proxy.stop()
+            sway.stop()
+
+
+def resident_kilobytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise AssertionError(f"no VmRSS for {pid}")
+
+
+class TextTest(unittest.TestCase):
+    def test_location_in_three_scripts(self):
+        """A location in Polish, Greek and Cyrillic letters, given as UTF-8:
+        the offline screen is the picture drawn from the text's code points."""
+        want = expected_picture(OFFLINE_TEXT_PICTURE, 1024, 768)
+        session = SaverSession(["1024x768"], ["-location", LOCATION], screen=OFFLINE)
+        try:
+            last = {}
+
+            def drawn_as_typed():
+                picture = session.sway.shot("HEADLESS-1", "offline")
+                last["wrong"] = mismatches(picture.rgb, want) if picture else -1
+                return last["wrong"] == 0
+
+            self.assertTrue(wait_for(drawn_as_typed, 30, 0.5),
+                            f"{last['wrong']} channel values differ from the text drawn from its code points")
+        finally:
+            session.stop()
+
+
 class ErrorsTest(unittest.TestCase):
     def test_no_wayland_display(self):
         with tempfile.TemporaryDirectory() as runtime:
@@ -295,6 +537,49 @@ class ErrorsTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(reason, done.stderr)
                 self.assertIn("usage: orvane-kestrune-wayland", done.stderr)
+
+    def test_help(self):
+        for flag in ("-h", "--help"):
+            with self.subTest(flag):
+                done = subprocess.run([SAVER, flag], capture_output=True, text=True, timeout=30,
+                                      env={"PATH": "/usr/bin:/bin"})
+                self.assertEqual((done.returncode, done.stderr), (0, ""))
+                self.assertTrue(done.stdout.startswith("usage: orvane-kestrune-wayland"), done.stdout)
+                self.assertIn("-stop", done.stdout)
+
+    def test_unknown_output_is_named_and_the_first_plays(self):
+        session = SaverSession(["1024x768", "800x600"], ["-output", "NOWHERE-9"])
+        try:
+            self.assertTrue(wait_for(lambda: shows_intro(session.sway.shot("HEADLESS-1", "intro"), 1), 10),
+                            "the first output does not play")
+            message = session.stderr()
+            for name in ("NOWHERE-9", "HEADLESS-1", "HEADLESS-2"):
+                self.assertIn(name, message)
+            self.assertIsNone(session.ended(timeout=0.1))
+        finally:
+            session.stop()
+
+    def test_sigterm_while_the_compositor_is_stopped(self):
+        """The first round trips wait for a compositor that does not answer:
+        SIGTERM still ends the saver."""
+        sway = Sway(["1024x768"])
+        saver = None
+        os.kill(sway.process.pid, signal.SIGSTOP)
+        try:
+            saver = sway.start(sway.reachable(SAVER), *ONLY_SCREEN)
+            time.sleep(1)
+            saver.send_signal(signal.SIGTERM)
+            try:
+                status = saver.wait(3)
+            except subprocess.TimeoutExpired:
+                status = None
+            self.assertEqual(status, 0, "SIGTERM did not end the saver")
+        finally:
+            if saver and saver.poll() is None:
+                saver.kill()
+                saver.wait()
+            os.kill(sway.process.pid, signal.SIGCONT)
+            sway.stop()
 
 
 if __name__ == "__main__":

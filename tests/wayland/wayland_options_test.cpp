@@ -41,6 +41,28 @@ TEST_P(WaylandCommandLine, IsAccepted) {
 INSTANTIATE_TEST_SUITE_P(Lines, WaylandCommandLine, testing::ValuesIn(AcceptedLines),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// -h and --help ask for the usage, -stop for the end of the saver that plays;
+// neither takes a value.
+TEST(WaylandCommandLine, HelpAndStopAreFlags) {
+    struct Row {
+        std::vector<std::string> arguments;
+        bool help, stop;
+    };
+    const Row rows[] = {
+        {{}, false, false},
+        {{"-h"}, true, false},
+        {{"--help"}, true, false},
+        {{"-stop"}, false, true},
+        {{"--stop", "-output", "DP-1"}, false, true},
+    };
+    for (const Row& row : rows) {
+        const ParsedWaylandCommandLine parsed = ParseWaylandCommandLine(row.arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->help, row.help) << testing::PrintToString(row.arguments);
+        EXPECT_EQ(parsed.options->stop, row.stop) << testing::PrintToString(row.arguments);
+    }
+}
+
 // The X11 hack's own options mean nothing to this program.
 TEST(WaylandCommandLine, RefusesTheX11HacksOptions) {
     for (const char* option : {"-root", "-window", "-window-id", "-display", "-geometry", "-fps"}) {

@@ -29,8 +29,8 @@ INSTALLED = {
 }
 
 OPTIONS = ["root", "window-id", "window", "geometry", "modes", "skip", "location", "rank", "name", "security",
-           "display", "visual", "install", "noinstall", "mono", "fps", "no-fps", "pair"]
-WAYLAND_OPTIONS = ["output", "modes", "skip", "location", "rank", "name", "security"]
+           "display", "visual", "install", "noinstall", "mono", "fps", "no-fps", "pair", "h"]
+WAYLAND_OPTIONS = ["output", "modes", "skip", "location", "rank", "name", "security", "stop", "h"]
 # Each manual page, its program and the program's options.
 MAN_PAGES = [(MAN_SOURCE, PROGRAM, OPTIONS), (WAYLAND_MAN_SOURCE, WAYLAND_PROGRAM, WAYLAND_OPTIONS)]
 

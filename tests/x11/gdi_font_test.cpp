@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "gdi_font.h"
+#include "text_decoding.h"
 
 namespace {
 
@@ -103,6 +104,31 @@ TEST(GdiFont, BytesAreTheWesternCodePage) {
     ASSERT_EQ(run.glyphs.size(), 2u);
     EXPECT_NE(run.glyphs[0].index, 0u) << "the euro sign has a glyph";
     EXPECT_NE(run.glyphs[1].index, 0u);
+}
+
+// UTF-8 is drawn as typed: the run of "ĄŻΩЖ" in UTF-8 is the run of its
+// characters, each with a glyph of its own, and no mojibake of "Ä…" bytes.
+TEST(GdiFont, Utf8IsDrawnAsItsCharacters) {
+    const GdiFont font = Font(54, 38);
+    const GdiFont::Run typed = font.Layout(std::string("\xC4\x84\xC5\xBB\xCE\xA9\xD0\x96"));
+    const GdiFont::Run characters = font.Layout(std::u32string(U"\u0104\u017B\u03A9\u0416"));
+    ASSERT_EQ(typed.glyphs.size(), 4u);
+    for (std::size_t i = 0; i < typed.glyphs.size(); ++i) {
+        EXPECT_EQ(typed.glyphs[i].index, characters.glyphs[i].index) << "character " << i;
+        EXPECT_EQ(typed.glyphs[i].x, characters.glyphs[i].x) << "character " << i;
+        EXPECT_NE(typed.glyphs[i].index, 0u) << "character " << i << " has no glyph";
+    }
+    EXPECT_EQ(typed.width, characters.width);
+}
+
+// A prefix underlines the whole character that follows, however many bytes it takes.
+TEST(GdiFont, APrefixUnderlinesAWholeCharacter) {
+    const GdiFont font = Font(54, 38);
+    const GdiFont::Run run = font.Layout(std::string("A&\xD0\x96" "B"));
+    ASSERT_EQ(run.glyphs.size(), 3u);
+    ASSERT_EQ(run.underlines.size(), 1u);
+    EXPECT_EQ(run.underlines[0].left, run.glyphs[1].x);
+    EXPECT_EQ(run.underlines[0].right, run.glyphs[2].x);
 }
 
 }  // namespace

@@ -186,6 +186,19 @@ TEST(LoadedSettings, TextsTakeTheDefaultsAndTheCut) {
     EXPECT_EQ(given.Rank, "");
     EXPECT_EQ(given.Name, "&");
     EXPECT_EQ(given.Security, std::string(255, 'S'));
+
+    // UTF-8 is cut before the character that would not fit whole.
+    const LoadedFromCommandLine polish({"-location", std::string(254, 'L') + "\xC5\x81"});
+    EXPECT_EQ(polish.options.Location, std::string(254, 'L'));
+}
+
+TEST(CommandLine, HelpAsksForTheUsage) {
+    for (const Arguments& arguments : {Arguments{"-h"}, Arguments{"--help"}, Arguments{"-root", "-help"}}) {
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_TRUE(parsed.options->help) << arguments.back();
+    }
+    EXPECT_FALSE(ParseCommandLine({"-root"}).options->help);
 }
 
 }  // namespace
