@@ -8,8 +8,9 @@ std::string CommandLineProfile::ReadString(const std::string&, const std::string
     const auto given = keys_.find(key);
     std::string value = given != keys_.end() ? given->second : defaultValue;
     if (key == "Modes") value = WithSkippedScreensOff(std::move(value));
-    // Cut where no character is cut in two: the texts are UTF-8 here.
-    if (bufferSize > 0 && value.size() > bufferSize - 1) value.resize(Utf8Boundary(value, bufferSize - 1));
+    // The buffer holds characters here, as WIN.INI's hold bytes that are
+    // characters there: 255 letters of any script, none cut in two.
+    if (bufferSize > 0) value.resize(CharactersLength(value, bufferSize - 1));
     return value;
 }
 

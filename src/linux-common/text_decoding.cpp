@@ -58,14 +58,12 @@ std::u32string DecodeText(const std::string& bytes) {
     return characters;
 }
 
-std::size_t Utf8Boundary(const std::string& text, std::size_t bytes) {
-    if (bytes >= text.size()) return text.size();
-    std::size_t cut = bytes;
-    // Back over the continuation bytes to the sequence's start, if it is one.
-    std::size_t start = cut;
-    while (start > 0 && cut - start < 3 && Continuation(static_cast<unsigned char>(text[start]))) --start;
-    char32_t character = 0;
-    const std::size_t length = Utf8Sequence(text, start, character);
-    if (length > 0 && start < cut && start + length > cut) return start;
-    return cut;
+std::size_t CharactersLength(const std::string& text, std::size_t characters) {
+    std::size_t at = 0;
+    for (; at < text.size() && characters > 0; --characters) {
+        char32_t character = 0;
+        const std::size_t length = Utf8Sequence(text, at, character);
+        at += length > 0 ? length : 1;
+    }
+    return at;
 }

@@ -9,6 +9,6 @@ std::u32string DecodeText(const std::string& bytes);
 // The Unicode character of one byte of Windows' Western code page 1252.
 char32_t Cp1252ToUnicode(unsigned char byte);
 
-// The longest start of the text, at most the bytes, that cuts no UTF-8
-// sequence in two.
-std::size_t Utf8Boundary(const std::string& text, std::size_t bytes);
+// The length in bytes of the text's first characters, read as DecodeText
+// reads them: a cut there keeps that many characters and splits none.
+std::size_t CharactersLength(const std::string& text, std::size_t characters);

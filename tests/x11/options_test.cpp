@@ -187,9 +187,12 @@ TEST(LoadedSettings, TextsTakeTheDefaultsAndTheCut) {
     EXPECT_EQ(given.Name, "&");
     EXPECT_EQ(given.Security, std::string(255, 'S'));
 
-    // UTF-8 is cut before the character that would not fit whole.
-    const LoadedFromCommandLine polish({"-location", std::string(254, 'L') + "\xC5\x81"});
-    EXPECT_EQ(polish.options.Location, std::string(254, 'L'));
+    // A text keeps 255 characters of any script, as WIN.INI keeps 255 bytes.
+    std::string cyrillic;
+    for (int letter = 0; letter < 256; ++letter) cyrillic += "\xD0\x96";  // Ж
+    const LoadedFromCommandLine longer({"-location", std::string(254, 'L') + "\xC5\x81" + "L", "-name", cyrillic});
+    EXPECT_EQ(longer.options.Location, std::string(254, 'L') + "\xC5\x81");
+    EXPECT_EQ(longer.options.Name, cyrillic.substr(0, 2 * 255));
 }
 
 TEST(CommandLine, HelpAsksForTheUsage) {

@@ -36,16 +36,17 @@ TEST_P(TextDecoding, ReadsEachSequence) { EXPECT_EQ(DecodeText(GetParam().bytes)
 INSTANTIATE_TEST_SUITE_P(Texts, TextDecoding, testing::ValuesIn(DecodedTexts),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(Utf8Boundary, NeverCutsACharacterInTwo) {
-    const std::string text = "A\xC5\x81" "B\xE2\x82\xAC";  // A Ł B €
-    const std::size_t expected[] = {0, 1, 1, 3, 4, 4, 4, 7, 7};
-    for (std::size_t bytes = 0; bytes < std::size(expected); ++bytes)
-        EXPECT_EQ(Utf8Boundary(text, bytes), expected[bytes]) << bytes << " bytes";
+TEST(CharactersLength, NeverCutsACharacterInTwo) {
+    const std::string text = "A\xC5\x81" "B\xE2\x82\xAC\xF0\x9F\x8C\x95";  // A Ł B € 🌕
+    const std::size_t expected[] = {0, 1, 3, 4, 7, 11, 11};
+    for (std::size_t characters = 0; characters < std::size(expected); ++characters)
+        EXPECT_EQ(CharactersLength(text, characters), expected[characters]) << characters << " characters";
 }
 
-TEST(Utf8Boundary, CutsCp1252AnywhereItIsNotUtf8) {
-    EXPECT_EQ(Utf8Boundary("\xC4\xD6\xDC", 2), 2u);
-    EXPECT_EQ(Utf8Boundary("A\x80\x80", 2), 2u);
+TEST(CharactersLength, CountsEachByteThatIsNotUtf8AsOneCharacter) {
+    EXPECT_EQ(CharactersLength("\xC4\xD6\xDC", 2), 2u);
+    EXPECT_EQ(CharactersLength("A\x80\x80", 2), 2u);
+    EXPECT_EQ(CharactersLength("\xE2\x82" "A", 2), 2u);  // a sequence cut short is two bytes of 1252
 }
 
 }  // namespace
