@@ -12,7 +12,8 @@
 # downloaded; every run unpacks the system anew and installs them anew, so each
 # starts from a system where nothing was installed by hand.
 # ORVANE_FRESH_OUT (default build/fresh-debian) receives the logs and the
-# screenshots. ORVANE_FRESH_MIRROR names the Debian mirror.
+# screenshots. ORVANE_FRESH_MIRROR names the Debian mirror. ORVANE_FRESH_KEEP=1
+# keeps the system of a run that failed, unmounted, for a look inside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "$0: debootstrap and chroot need root" >&2; exit 2; }
@@ -36,6 +37,10 @@ leave() {
     for mount in $(awk -v r="$root" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r); do
         umount -l "$mount" 2>/dev/null || true
     done
+    if [ -n "${ORVANE_FRESH_KEEP:-}" ] && [ "${passed:-}" != yes ]; then
+        echo "The system is kept for a look: $root" >&2
+        return
+    fi
     rm -rf --one-file-system "$root"
 }
 trap leave EXIT
@@ -100,5 +105,6 @@ step ".ci/run (installs the rest, builds and runs every test)"
 inside "$out/ci.log" bash .ci/run || fail ".ci/run" "$out/ci.log"
 finished=$(date +%s)
 
+passed=yes
 echo "PASSED on a fresh Debian 12: run-saver.sh $((saver_done - started)) s, .ci/run $((finished - saver_done)) s"
 echo "Logs and screenshots: $out"
