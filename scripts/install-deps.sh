@@ -14,6 +14,16 @@ packages=(build-essential cmake g++ make python3 libgtest-dev clang libclang-rt-
           binaryen chromium nodejs
           libwayland-dev libwayland-bin wayland-protocols sway swayidle grim wtype
 )
+# The arm64 and armhf packages: Debian's cross toolchains and the target's
+# development packages (libstdc++6 for dpkg-shlibdeps) ...
+arm_build_packages=(crossbuild-essential-arm64 crossbuild-essential-armhf)
+for arch in arm64 armhf; do
+    arm_build_packages+=(libcairo2-dev:$arch libx11-dev:$arch libfontconfig-dev:$arch libfreetype-dev:$arch
+                         libwayland-dev:$arch libgtest-dev:$arch libstdc++6:$arch)
+done
+# ... and their tests, which run the ARM programs under qemu on this machine.
+arm_test_packages=(qemu-user-static)
+packages+=("${arm_build_packages[@]}" "${arm_test_packages[@]}")
 # npm comes with some builds of nodejs (NodeSource's); Debian's own is a package of its own.
 command -v npm >/dev/null || packages+=(npm)
 
@@ -26,8 +36,8 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    $sudo dpkg --add-architecture i386
-fi
+for arch in i386 arm64 armhf; do
+    dpkg --print-foreign-architectures | grep -qx $arch || $sudo dpkg --add-architecture $arch
+done
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

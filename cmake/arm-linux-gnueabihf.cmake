@@ -1,0 +1,6 @@
+# 32-bit ARM Linux (Debian's armhf: ARMv7 with hardware floating point).
+set(TOOLCHAIN_PREFIX arm-linux-gnueabihf)
+set(TOOLCHAIN_DEBIAN_ARCH armhf)
+set(CMAKE_SYSTEM_PROCESSOR armv7l)
+set(ORVANE_QEMU qemu-arm-static)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
