@@ -120,7 +120,7 @@ class PackageTest(unittest.TestCase):
         items = {re.split(r"[ (]", item.strip())[0]: item.strip() for item in self.field("Depends").split(",")}
         for library in ("libc6", "libcairo2", "libstdc++6", "libwayland-client0"):
             with self.subTest(library):
-                self.assertRegex(items[library], rf"^{library} \(>= [0-9][^)]*\)$")
+                self.assertRegex(items[library], rf"^{re.escape(library)} \(>= [0-9][^)]*\)$")
 
     def test_the_programs_are_built_for_the_architecture(self):
         for path in (HACK, WAYLAND_SAVER):
