@@ -21,7 +21,8 @@ function(orvane_build_machine_tool name file)
             SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/build-machine-tools
             BINARY_DIR ${PROJECT_BINARY_DIR}/build-machine-tools
             CMAKE_ARGS -DORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-                       -DCMAKE_BUILD_TYPE=Release
+                       # Unoptimised: they run once, and compile faster so.
+                       -DCMAKE_BUILD_TYPE=
                        -DCMAKE_CXX_COMPILER=${ORVANE_BUILD_MACHINE_CXX}
                        # Not the target's flags from the environment (CXXFLAGS, LDFLAGS).
                        -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS=
