@@ -24,7 +24,8 @@ BUILD = os.environ["ORVANE_BUILD_DIR"]
 DEB = os.environ["ORVANE_DEB"]
 VERSION = os.environ["ORVANE_VERSION"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
-ARCH = os.environ.get("ORVANE_DEB_ARCH", "amd64")
+NATIVE_ARCH = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True).stdout.strip()
+ARCH = os.environ.get("ORVANE_DEB_ARCH", NATIVE_ARCH)
 PACKAGE = "orvane-kestrune"
 HACK = "/usr/libexec/xscreensaver/orvane-kestrune"
 WAYLAND_SAVER = "/usr/bin/orvane-kestrune-wayland"
@@ -131,8 +132,11 @@ class PackageTest(unittest.TestCase):
                     self.assertRegex(description, pattern)
 
     def test_holds_what_cmake_install_installs_and_debians_files(self):
-        if not os.path.isfile(os.path.join(BUILD, "cmake_install.cmake")):
-            self.skipTest(f"no build tree with install rules in {BUILD}")
+        # A cross-built package is compared with the native x11 build tree.
+        built = [os.path.join(BUILD, name)
+                 for name in ("cmake_install.cmake", "orvane-kestrune", "orvane-kestrune-wayland")]
+        if ARCH != NATIVE_ARCH and not all(map(os.path.exists, built)):
+            self.skipTest(f"no built x11 tree in {BUILD} to compare with: build the x11 preset first")
         with tempfile.TemporaryDirectory() as root:
             run("cmake", "--install", BUILD, "--prefix", os.path.join(root, "usr"))
             installed = set()
