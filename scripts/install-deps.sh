@@ -27,6 +27,15 @@ test_packages=(clang libclang-rt-14-dev wine wine32:i386 wine64
                lintian diffoscope-minimal git openssl 7zip python3-jsonschema python3-yaml
                chromium nodejs sway swayidle swaylock grim wtype
 )
+# The arm64 and armhf packages: Debian's cross toolchains and the target's
+# development packages (libstdc++6 for dpkg-shlibdeps) ...
+build_packages+=(crossbuild-essential-arm64 crossbuild-essential-armhf)
+for arch in arm64 armhf; do
+    build_packages+=(libcairo2-dev:$arch libx11-dev:$arch libfontconfig-dev:$arch libfreetype-dev:$arch
+                     libwayland-dev:$arch libgtest-dev:$arch libstdc++6:$arch)
+done
+# ... and their tests, which run the ARM programs under qemu on this machine.
+test_packages+=(qemu-user-static)
 # npm comes with some builds of nodejs (NodeSource's); Debian's own is a package of its own.
 command -v npm >/dev/null || test_packages+=(npm)
 

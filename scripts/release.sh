@@ -155,6 +155,16 @@ deb=orvane-kestrune_${version}-1_amd64.deb
 [ -f "$work/deb/$deb" ] || fail "debian/build-deb.sh made no $deb"
 add_to_dist "$work/deb/$deb"
 
+# The same package cross-built for ARM Linux: arm64 (64-bit Raspberry Pi OS
+# and other ARM systems) and armhf (32-bit, ARMv7 and later).
+for arch in arm64 armhf; do
+    mkdir "$work/deb-$arch"
+    (cd "$source" && run debian/build-deb.sh "$work/deb-$arch" --arch "$arch")
+    deb=orvane-kestrune_${version}-1_$arch.deb
+    [ -f "$work/deb-$arch/$deb" ] || fail "debian/build-deb.sh --arch $arch made no $deb"
+    add_to_dist "$work/deb-$arch/$deb"
+done
+
 # The page for browsers, and the licence of the font inside it.
 run cmake -S "$source" --preset web -B "$work/web" -DBUILD_TESTING=OFF  # its tests need Node and npm
 run cmake --build "$work/web" --target orvane_web_page -j2

@@ -11,19 +11,16 @@ set(ORVANE_SHARE_DIR share/orvane-kestrune)
 set(ORVANE_SCREENSAVERS_DIR share/applications/screensavers)
 set(ORVANE_ICON_THEME_DIR share/icons/hicolor)
 
-# The settings dialog's description, written from the core's tables.
-add_executable(make_config_xml
-    ${ORVANE_PACKAGE_DIR}/make_config_xml.cpp
-    ${ORVANE_PACKAGE_DIR}/config_xml.cpp
-)
-target_link_libraries(make_config_xml PRIVATE orvane_core)
-target_compile_options(make_config_xml PRIVATE ${ORVANE_WARNINGS})
+# The settings dialog's description, written from the core's tables by a
+# program built for the build machine.
+include(${PROJECT_SOURCE_DIR}/cmake/build-machine-tools.cmake)
+orvane_build_machine_tool(make_config_xml ${ORVANE_PACKAGE_DIR}/make_config_xml.cmake)
 
 set(ORVANE_CONFIG_XML ${CMAKE_CURRENT_BINARY_DIR}/orvane-kestrune.xml)
 set(ORVANE_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/orvane-kestrune.6.gz)
 add_custom_command(OUTPUT ${ORVANE_CONFIG_XML}
-    COMMAND make_config_xml ${ORVANE_CONFIG_XML}
-    DEPENDS make_config_xml
+    COMMAND ${ORVANE_make_config_xml_COMMAND} ${ORVANE_CONFIG_XML}
+    DEPENDS ${ORVANE_make_config_xml_DEPENDS}
     COMMENT "Writing orvane-kestrune.xml from the screens' captions and the presets")
 add_custom_command(OUTPUT ${ORVANE_MAN_PAGE}
     COMMAND gzip -9n -c ${ORVANE_PACKAGE_DIR}/orvane-kestrune.6 > ${ORVANE_MAN_PAGE}

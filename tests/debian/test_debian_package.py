@@ -1,5 +1,6 @@
 """The Debian package that debian/build-deb.sh made (ORVANE_DEB), as a user
-gets it. Each class is one ctest test:
+gets it, for this machine or, cross-built, for ORVANE_DEB_ARCH (arm64,
+armhf). Each class is one ctest test:
 
   PackageTest      lintian accepts it; it holds what `cmake --install`
                    installs plus Debian's own files; its program is hardened
@@ -23,6 +24,8 @@ BUILD = os.environ["ORVANE_BUILD_DIR"]
 DEB = os.environ["ORVANE_DEB"]
 VERSION = os.environ["ORVANE_VERSION"]
 ARTIFACTS = os.environ.get("ORVANE_ARTIFACTS", tempfile.gettempdir())
+NATIVE_ARCH = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True).stdout.strip()
+ARCH = os.environ.get("ORVANE_DEB_ARCH", NATIVE_ARCH)
 PACKAGE = "orvane-kestrune"
 HACK = "/usr/libexec/xscreensaver/orvane-kestrune"
 WAYLAND_SAVER = "/usr/bin/orvane-kestrune-wayland"
@@ -37,14 +40,24 @@ DEBIAN_FILES = {
 CONTROL_FIELDS = {
     "Package": PACKAGE,
     "Version": f"{VERSION}-1",
-    "Architecture": "amd64",
+    "Architecture": ARCH,
     "Section": "x11",
     "Priority": "optional",
     "Recommends": "xscreensaver",
 }
 
+# What each architecture's programs are, as readelf -h and -A tell: the
+# machine, and armhf's hard-float calling convention on ARMv7.
+MACHINES = {
+    "amd64": [r"Machine:\s+Advanced Micro Devices X86-64", r"Class:\s+ELF64"],
+    "arm64": [r"Machine:\s+AArch64", r"Class:\s+ELF64"],
+    "armhf": [r"Machine:\s+ARM\n", r"Class:\s+ELF32", r"hard-float ABI", r"Tag_CPU_arch: v7\n",
+              r"Tag_ABI_VFP_args: VFP registers"],
+}
+GNU_TYPES = {"amd64": "x86_64-linux-gnu", "arm64": "aarch64-linux-gnu", "armhf": "arm-linux-gnueabihf"}
+
 # What dpkg-buildpackage leaves beside debian/rules when it builds in place.
-BUILD_LEFTOVERS = ["obj-x86_64-linux-gnu", "debian/.debhelper", "debian/orvane-kestrune", "debian/files",
+BUILD_LEFTOVERS = [f"obj-{GNU_TYPES[ARCH]}", "debian/.debhelper", "debian/orvane-kestrune", "debian/files",
                    "debian/debhelper-build-stamp", "debian/orvane-kestrune.substvars"]
 
 
@@ -73,7 +86,7 @@ class PackageTest(unittest.TestCase):
         return run("dpkg-deb", "-f", DEB, name).strip()
 
     def test_is_named_as_debian_names_it(self):
-        self.assertEqual(os.path.basename(DEB), f"orvane-kestrune_{VERSION}-1_amd64.deb")
+        self.assertEqual(os.path.basename(DEB), f"orvane-kestrune_{VERSION}-1_{ARCH}.deb")
 
     def test_lintian_reports_no_error_and_no_warning(self):
         result = subprocess.run(["lintian", "--fail-on", "none", DEB], capture_output=True, text=True)
@@ -110,7 +123,28 @@ class PackageTest(unittest.TestCase):
         self.assertLessEqual({"libc6", "libcairo2", "libx11-6", "libfontconfig1", "libstdc++6",
                               "libwayland-client0", "fonts-liberation2"}, depends)
 
+    def test_depends_on_versions_that_shlibs_give(self):
+        # dpkg-shlibdeps gives each library the lowest version with the
+        # symbols the programs use: ">=" for all of them, not a hand-written list.
+        items = {re.split(r"[ (]", item.strip())[0]: item.strip() for item in self.field("Depends").split(",")}
+        for library in ("libc6", "libcairo2", "libstdc++6", "libwayland-client0"):
+            with self.subTest(library):
+                self.assertRegex(items[library], rf"^{re.escape(library)} \(>= [0-9][^)]*\)$")
+
+    def test_the_programs_are_built_for_the_architecture(self):
+        for path in (HACK, WAYLAND_SAVER):
+            program = os.path.join(self.unpacked, path.lstrip("/"))
+            description = run("readelf", "-h", "-A", program)
+            for pattern in MACHINES[ARCH]:
+                with self.subTest(path=path, pattern=pattern):
+                    self.assertRegex(description, pattern)
+
     def test_holds_what_cmake_install_installs_and_debians_files(self):
+        # A cross-built package is compared with the native x11 build tree.
+        built = [os.path.join(BUILD, name)
+                 for name in ("cmake_install.cmake", "orvane-kestrune", "orvane-kestrune-wayland")]
+        if ARCH != NATIVE_ARCH and not all(map(os.path.exists, built)):
+            self.skipTest(f"no built x11 tree in {BUILD} to compare with: build the x11 preset first")
         with tempfile.TemporaryDirectory() as root:
             run("cmake", "--install", BUILD, "--prefix", os.path.join(root, "usr"))
             installed = set()

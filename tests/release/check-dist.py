@@ -163,6 +163,7 @@ def main(dist, version, commit, commit_time):
     manifests = [f"OrvaneKestrune.OrvaneKestrune{kind}.yaml" for kind in ("", ".installer", ".locale.en-US")]
     manifests.append("orvane-kestrune.json")
     artefacts = [setup, zip_name, *manifests, f"orvane-kestrune_{version}-1_amd64.deb",
+                 f"orvane-kestrune_{version}-1_arm64.deb", f"orvane-kestrune_{version}-1_armhf.deb",
                  f"orvane-kestrune-{version}-web.html", f"orvane-kestrune-{version}-web-font-OFL.txt", tarball]
     names = artefacts + [buildinfo]
     expect(sorted(os.listdir(dist)) == sorted(names + ["SHA256SUMS"]), f"dist/ holds {sorted(os.listdir(dist))}")
