@@ -8,6 +8,7 @@
 #   ORVANE_RELEASE_URL=https://HOST/FOLDER scripts/release.sh   # where the files will be published, for the manifests
 #   ORVANE_SIGN_PKCS12=CERT.p12 ORVANE_SIGN_PASSWORD_FILE=FILE scripts/release.sh   # signs the Windows programs
 #   ... ORVANE_SIGN_TIMESTAMP_URL=URL scripts/release.sh   # signs and timestamps them: the bytes then differ each run
+#   ORVANE_RELEASE_ARM_ARCHES="" scripts/release.sh   # a trial build without the ARM packages (the tests' quicker rows)
 #
 # In a git checkout it releases the committed HEAD. In an unpacked source
 # tarball, with no git, it reads the commit and its time from .release-source,
@@ -156,8 +157,9 @@ deb=orvane-kestrune_${version}-1_amd64.deb
 add_to_dist "$work/deb/$deb"
 
 # The same package cross-built for ARM Linux: arm64 (64-bit Raspberry Pi OS
-# and other ARM systems) and armhf (32-bit, ARMv7 and later).
-for arch in arm64 armhf; do
+# and other ARM systems) and armhf (32-bit, ARMv7 and later). A trial build
+# may leave them out (ORVANE_RELEASE_ARM_ARCHES=""); a release has both.
+for arch in ${ORVANE_RELEASE_ARM_ARCHES-arm64 armhf}; do
     mkdir "$work/deb-$arch"
     (cd "$source" && run debian/build-deb.sh "$work/deb-$arch" --arch "$arch")
     deb=orvane-kestrune_${version}-1_$arch.deb

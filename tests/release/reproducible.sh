@@ -30,8 +30,11 @@ chmod +x "$scratch/no-git/git"
 make_signing_keys "$scratch/keys"
 
 release() { scripts/release.sh; }
+# The rows whose set-up touches no Debian package build it for amd64 alone:
+# each ARM package costs a minute or more, and three rows build all of them.
+trial_release() { ORVANE_RELEASE_ARM_ARCHES="" scripts/release.sh; }
 signed_release() {
-    ORVANE_SIGN_PKCS12=$scratch/keys/cert.p12 ORVANE_SIGN_PASSWORD_FILE=$scratch/keys/password scripts/release.sh
+    ORVANE_RELEASE_ARM_ARCHES="" ORVANE_SIGN_PKCS12=$scratch/keys/cert.p12 ORVANE_SIGN_PASSWORD_FILE=$scratch/keys/password scripts/release.sh
 }
 
 # row | compared with | its folder, under the row's own | where it comes from | how its release runs.
@@ -40,8 +43,8 @@ signed_release() {
 # plain row's source tarball, unpacked.
 rows=(
     "plain          |       | orvane                  | clone                                  | release"
-    "elsewhere      | plain | a user/orvane kestrune  | clone                                  | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C release"
-    "git settings   | plain | orvane                  | GIT_CONFIG_GLOBAL=$gitconfig clone     | GIT_CONFIG_GLOBAL=$gitconfig release"
+    "elsewhere      | plain | a user/orvane kestrune  | clone                                  | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C trial_release"
+    "git settings   | plain | orvane                  | GIT_CONFIG_GLOBAL=$gitconfig clone     | GIT_CONFIG_GLOBAL=$gitconfig trial_release"
     "Debian options | plain | orvane                  | clone                                  | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 release"
     "signed         |       | orvane                  | clone                                  | signed_release"
     "signed again   | signed| a user/orvane kestrune  | clone                                  | signed_release"
@@ -75,7 +78,10 @@ for row in "${rows[@]}"; do
     fi
     echo "== $name: built in $((SECONDS - started)) s ($how)"
     if [ -n "$reference" ]; then
-        "$here/compare-dists.sh" "${folders[$reference]}/dist" "$folder/dist" || failures=$((failures + 1))
+        # A trial build is compared file by file with the full one it names.
+        partial=()
+        [[ $how == *trial_release* ]] && partial=(--common)
+        "$here/compare-dists.sh" "${partial[@]}" "${folders[$reference]}/dist" "$folder/dist" || failures=$((failures + 1))
     fi
 done
 
