@@ -24,6 +24,7 @@ out=$(realpath -m "${ORVANE_FRESH_OUT:-build/fresh-debian}")
 mirror=${ORVANE_FRESH_MIRROR:-http://deb.debian.org/debian}
 base="$cache/bookworm-base.tar"
 root=$(mktemp -d /var/tmp/orvane-fresh.XXXXXX)
+chmod 755 "$root"  # the system's root: the tests' unprivileged users must reach /usr
 mkdir -p "$cache" "$out"
 
 step() { echo "== $(date -u +%H:%M:%S) $*"; }
