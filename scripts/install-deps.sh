@@ -31,7 +31,8 @@ test_packages=(clang libclang-rt-14-dev wine wine32:i386 wine64
 # development packages (libstdc++6 for dpkg-shlibdeps) ...
 build_packages+=(crossbuild-essential-arm64 crossbuild-essential-armhf)
 for arch in arm64 armhf; do
-    build_packages+=(libcairo2-dev:$arch libx11-dev:$arch libfontconfig-dev:$arch libfreetype-dev:$arch
+    build_packages+=(libc6-dev-$arch-cross libstdc++-12-dev-$arch-cross
+                     libcairo2-dev:$arch libx11-dev:$arch libfontconfig-dev:$arch libfreetype-dev:$arch
                      libwayland-dev:$arch libgtest-dev:$arch libstdc++6:$arch)
 done
 # ... and their tests, which run the ARM programs under qemu on this machine.
