@@ -196,8 +196,13 @@ class SetupSession(Session):
     # -- the registry, through reg.exe
 
     def reg(self, *args):
-        done = self.run_windows_program(self.loader, "reg.exe", *args, timeout=60)
-        self._keep_log("reg.log", ["reg", *args], done)
+        # Wine's start of reg.exe itself now and then fails on a busy machine
+        # ("ShellExecuteEx failed"), before reg.exe has done anything: try again once.
+        for attempt in range(2):
+            done = self.run_windows_program(self.loader, "reg.exe", *args, timeout=60)
+            self._keep_log("reg.log", ["reg", *args], done)
+            if "ShellExecuteEx failed" not in done.stdout + done.stderr:
+                break
         return done
 
     def reg_values(self, key, view=64):
