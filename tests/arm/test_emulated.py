@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, "..", "wayland"),
                 os.path.join(HERE, "..", "cross-host")]
 
-from compare_hosts import compare, parse  # noqa: E402
+import compare_hosts  # noqa: E402
 from hack_processes import wait_for  # noqa: E402
 from sway_session import Picture, Sway  # noqa: E402
 from x_display import Xvfb, save_ppm, screenshot  # noqa: E402
@@ -62,20 +62,8 @@ def shows_intro(picture):
 
 
 def matching_pages(picture_path):
-    """The pages of screen 5 whose bands on the picture are those the amd64
-    X11 hack draws at the picture's size, within the cross-host tolerance."""
-    dump = subprocess.run([SHOT_BANDS, picture_path, str(SCREEN)], capture_output=True, text=True,
-                          check=True, timeout=60).stdout
-    pages = {}
-    for line in dump.splitlines():
-        host, _, band = line.partition(" ")
-        pages.setdefault(int(band.split()[1]), {"x11": [], "shot": []})[host].append(band)
-    matching = set()
-    for page, hosts in pages.items():
-        _, faults = compare(parse("\n".join(hosts["x11"])), parse("\n".join(hosts["shot"])))
-        if faults == 0 and any(ink[0] >= 0 for ink in parse("\n".join(hosts["shot"])).values()):
-            matching.add(page)
-    return matching
+    """The pages of screen 5 that the picture shows as the amd64 X11 hack draws them."""
+    return compare_hosts.matching_pages(SHOT_BANDS, picture_path, SCREEN)
 
 
 def ended(process, timeout=20):

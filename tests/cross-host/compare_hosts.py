@@ -87,6 +87,26 @@ def compare(windows, linux):
     return rows, faults
 
 
+def matching_pages(shot_bands, picture_path, screen):
+    """The pages of the screen whose bands on the picture (dumped by the
+    shot_bands tool beside the X11 hack's at the picture's size) are the
+    hack's, within the tolerance, and show ink; a picture may show several:
+    a header and the analysis below it."""
+    dump = subprocess.run([shot_bands, picture_path, str(screen)], capture_output=True, text=True,
+                          check=True, timeout=60).stdout
+    pages = {}
+    for line in dump.splitlines():
+        host, _, band = line.partition(" ")
+        pages.setdefault(int(band.split()[1]), {"x11": [], "shot": []})[host].append(band)
+    matching = set()
+    for page, hosts in pages.items():
+        x11, shot = parse("\n".join(hosts["x11"])), parse("\n".join(hosts["shot"]))
+        _, faults = compare(x11, shot)
+        if faults == 0 and any(ink[0] >= 0 for ink in shot.values()):
+            matching.add(page)
+    return matching
+
+
 def describe(ink):
     if ink is None:
         return "-", "-"

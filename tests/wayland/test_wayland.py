@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, "..", "cross-host"),
                 os.path.join(HERE, "..", "x11")]
 
-from compare_hosts import compare, parse  # noqa: E402  (the cross-host comparison's tolerance)
+import compare_hosts  # noqa: E402  (the cross-host comparison and its tolerance)
 from hack_processes import processes_running, wait_for  # noqa: E402
 from holding_proxy import HoldingProxy  # noqa: E402
 from offline_text import LOCATION, expected_picture, mismatches  # noqa: E402
@@ -61,24 +61,8 @@ def shows_intro(picture, scale):
 
 
 def matching_pages(picture, screen=PAGES):
-    """The pages of the screen whose bands on the picture are those the X11
-    hack draws at the picture's size, within the cross-host tolerance (a
-    picture may show several: a header and the analysis below it)."""
-    if picture is None:
-        return set()
-    dump = subprocess.run([SHOT_BANDS, picture.path, str(screen)], capture_output=True, text=True,
-                          check=True, timeout=60).stdout
-    pages = {}
-    for line in dump.splitlines():
-        host, _, band = line.partition(" ")
-        pages.setdefault(int(band.split()[1]), {"x11": [], "shot": []})[host].append(band)
-    matching = set()
-    for page, hosts in pages.items():
-        x11, shot = parse("\n".join(hosts["x11"])), parse("\n".join(hosts["shot"]))
-        _, faults = compare(x11, shot)
-        if faults == 0 and any(ink[0] >= 0 for ink in shot.values()):
-            matching.add(page)
-    return matching
+    """The pages of the screen that the picture shows as the X11 hack draws them."""
+    return set() if picture is None else compare_hosts.matching_pages(SHOT_BANDS, picture.path, screen)
 
 
 def savers(sway):
