@@ -30,22 +30,23 @@ chmod +x "$scratch/no-git/git"
 make_signing_keys "$scratch/keys"
 
 release() { scripts/release.sh; }
-# The rows whose set-up touches no Debian package build it for amd64 alone:
-# each ARM package costs a minute or more, and three rows build all of them.
+# Most rows build the Debian package for amd64 alone: each ARM package costs
+# a minute or more, and the plain and tarball rows build all of them.
 trial_release() { ORVANE_RELEASE_ARM_ARCHES="" scripts/release.sh; }
 signed_release() {
     ORVANE_RELEASE_ARM_ARCHES="" ORVANE_SIGN_PKCS12=$scratch/keys/cert.p12 ORVANE_SIGN_PASSWORD_FILE=$scratch/keys/password scripts/release.sh
 }
 
 # row | compared with | its folder, under the row's own | where it comes from | how its release runs.
+# elsewhere: another umask, time zone and locale, a folder with a blank, and
+# git settings, together, for they cost a whole release each.
 # clone: a clone made with the row's git settings, whose files all look
 # changed to git's index (so the tree check reads every one); tarball: the
 # plain row's source tarball, unpacked.
 rows=(
     "plain          |       | orvane                  | clone                                  | release"
-    "elsewhere      | plain | a user/orvane kestrune  | clone                                  | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C trial_release"
-    "git settings   | plain | orvane                  | GIT_CONFIG_GLOBAL=$gitconfig clone     | GIT_CONFIG_GLOBAL=$gitconfig trial_release"
-    "Debian options | plain | orvane                  | clone                                  | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 release"
+    "elsewhere      | plain | a user/orvane kestrune  | GIT_CONFIG_GLOBAL=$gitconfig clone     | umask 077; TZ=Pacific/Chatham LANG=C LC_ALL=C GIT_CONFIG_GLOBAL=$gitconfig trial_release"
+    "Debian options | plain | orvane                  | clone                                  | DEB_BUILD_OPTIONS='nostrip noopt' DEB_CXXFLAGS_APPEND=-O1 DEB_BUILD_MAINT_OPTIONS=hardening=-all XDG_CONFIG_HOME=$scratch/config CC=clang CXX=clang++ CXXFLAGS=-O0 trial_release"
     "signed         |       | orvane                  | clone                                  | signed_release"
     "signed again   | signed| a user/orvane kestrune  | clone                                  | signed_release"
     "tarball        | plain | a user/orvane kestrune  | tarball                                | PATH=$scratch/no-git:\$PATH release"
