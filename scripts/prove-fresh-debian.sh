@@ -77,6 +77,19 @@ mount -t tmpfs tmpfs "$root/run"
 mkdir -p "$cache/apt-archives/partial"
 mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# This machine's own certificate authorities hold inside as well, as its name
+# servers do: a network that inspects TLS (npm's registry is reached over
+# https) brings one. Debian's ca-certificates adds those of
+# /usr/local/share/ca-certificates when it is installed; Node reads its own.
+node_ca=()
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
+if [ -f "${NODE_EXTRA_CA_CERTS:-}" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/etc/host-ca-certificates.crt"
+    node_ca=(NODE_EXTRA_CA_CERTS=/etc/host-ca-certificates.crt)
+fi
 
 step "a clean clone of $commit"
 git clone -q --no-local --no-checkout . "$root/root/orvane-kestrune"
@@ -85,7 +98,7 @@ git -C "$root/root/orvane-kestrune" checkout -q --detach "$commit"
 inside() {  # inside LOG COMMAND...: runs COMMAND in the clone, as root in a login-like environment
     local log=$1; shift
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        TERM=dumb LANG=C.UTF-8 CI=true /bin/bash -c 'cd /root/orvane-kestrune && "$@"' bash "$@" >"$log" 2>&1
+        TERM=dumb LANG=C.UTF-8 CI=true "${node_ca[@]}" /bin/bash -c 'cd /root/orvane-kestrune && "$@"' bash "$@" >"$log" 2>&1
 }
 
 started=$(date +%s)

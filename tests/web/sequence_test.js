@@ -23,11 +23,11 @@ function inWasm(args) {
     const wasi = new WASI({ version: "preview1", args: ["screen_sequence", ...args], env: {}, returnOnExit: true });
     // Node writes the module's standard output straight to a descriptor: catch it in a pipe's stead.
     const chunks = [];
-    const imports = wasi.getImportObject();
-    const realWrite = imports.wasi_snapshot_preview1.fd_write;
+    // wasiImport, not getImportObject(): Debian 12's Node 18 lacks the latter.
+    const realWrite = wasi.wasiImport.fd_write;
     const instance = new WebAssembly.Instance(wasmModule, {
         wasi_snapshot_preview1: {
-            ...imports.wasi_snapshot_preview1,
+            ...wasi.wasiImport,
             fd_write(fd, iovs, count, written) {
                 if (fd !== 1) return realWrite(fd, iovs, count, written);
                 const memory = new DataView(instance.exports.memory.buffer);
