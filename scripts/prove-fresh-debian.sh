@@ -24,7 +24,6 @@ out=$(realpath -m "${ORVANE_FRESH_OUT:-build/fresh-debian}")
 mirror=${ORVANE_FRESH_MIRROR:-http://deb.debian.org/debian}
 base="$cache/bookworm-base.tar"
 root=$(mktemp -d /var/tmp/orvane-fresh.XXXXXX)
-chmod 755 "$root"  # the system's root: the tests' unprivileged users must reach /usr
 mkdir -p "$cache" "$out"
 
 step() { echo "== $(date -u +%H:%M:%S) $*"; }
@@ -66,6 +65,10 @@ else
     step "unpacking the bare system from $base"
     tar -C "$root" -xf "$base"
 fi
+
+# The system's root is open to its other users, as / is, so that the tests'
+# unprivileged users reach /usr; unpacking gives it the mode it was packed with.
+chmod 755 "$root"
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sys "$root/sys"
