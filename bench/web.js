@@ -12,7 +12,7 @@
 // Goals: at most 256 KiB, at most 100 ms, all screens at most 1.5 x and Red
 // Alert at most 2 x the settled idle page, wake-ups at most 1.1 x changes +
 // 1 per second.
-// Usage: node bench/web.js PAGE [MINUTES]
+// Usage: node bench/web.js PAGE [MINUTES]   (0 skips (d))
 "use strict";
 const fs = require("node:fs");
 const os = require("node:os");
@@ -24,6 +24,13 @@ const [pagePath, minutesText = "1"] = process.argv.slice(2);
 const url = pathToFileURL(pagePath).href;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Seconds = 20;
+// What happens between navigation and the page being ready, in order (the page's own marks but the
+// navigation's response end and DOM loaded).
+const Phases = ["response end", "script", "font", "module", "module-and-font", "first-picture", "ready", "DOM loaded"];
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return (sorted[Math.floor((sorted.length - 1) / 2)] + sorted[Math.ceil((sorted.length - 1) / 2)]) / 2;
+};
 
 // Processor time in ms of the renderers and the GPU process together.
 async function cpuTime(session) {
@@ -68,17 +75,25 @@ async function cpuShare(browser, session, query, ready) {
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
     try {
         const times = [];
+        const phases = new Map(Phases.map((name) => [name, []]));
         for (let i = 0; i < 10; ++i) {
             const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
             const page = await context.newPage();
             await page.goto(url + "?play");
             await page.waitForFunction(() => performance.getEntriesByName("orvane-first-picture").length > 0);
-            times.push(await page.evaluate(() => performance.getEntriesByName("orvane-first-picture")[0].startTime));
+            const marks = await page.evaluate((names) => {
+                const at = (name) => { const [entry] = performance.getEntriesByName(name); return entry ? entry.startTime : NaN; };
+                const [navigation] = performance.getEntriesByType("navigation");
+                return { "response end": navigation.responseEnd, "DOM loaded": navigation.domContentLoadedEventStart,
+                         ...Object.fromEntries(names.map((name) => [name, at(`orvane-${name}`)])) };
+            }, Phases.filter((name) => !name.includes(" ")));
+            for (const name of Phases) phases.get(name).push(marks[name]);
+            times.push(marks["first-picture"]);
             await context.close();
         }
-        times.sort((a, b) => a - b);
-        console.log(`(b) load to first picture: median ${((times[4] + times[5]) / 2).toFixed(1)} ms, best ` +
-                    `${times[0].toFixed(1)} ms, worst ${times[9].toFixed(1)} ms over 10 loads (goal <= 100 ms)`);
+        console.log(`(b) load to first picture: median ${median(times).toFixed(1)} ms, best ` +
+                    `${Math.min(...times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over 10 loads (goal <= 100 ms)`);
+        console.log(`    medians since navigation: ${Phases.map((name) => `${name} ${median(phases.get(name)).toFixed(1)}`).join(", ")} ms`);
 
         const session = await browser.newBrowserCDPSession();
         const idle = await cpuShare(browser, session, "", settle);
@@ -92,17 +107,19 @@ async function cpuShare(browser, session, query, ready) {
         console.log(`    Red Alert   ${red.share.toFixed(2)} %: ${ratio(red)} x idle (goal <= 2 x)`);
 
         const minutes = Number(minutesText);
-        const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-        const page = await context.newPage();
-        await page.goto(url + "?play");
-        await sleep(minutes * 60000);
-        const stats = await page.evaluate(() => ({ ...window.orvaneSaver.stats }));
-        await context.close();
-        const seconds = minutes * 60;
-        const budget = 1.1 * stats.changes + seconds;
-        console.log(`(d) ${minutes} min of all screens: ${stats.wakeups} wake-ups for ${stats.waits} waits, ` +
-                    `${stats.changes} of them after a picture change; goal <= 1.1 x changes + 1/s = ${budget.toFixed(0)} ` +
-                    `(${(stats.wakeups / seconds).toFixed(2)} wake-ups a second)`);
+        if (minutes > 0) {
+            const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+            const page = await context.newPage();
+            await page.goto(url + "?play");
+            await sleep(minutes * 60000);
+            const stats = await page.evaluate(() => ({ ...window.orvaneSaver.stats }));
+            await context.close();
+            const seconds = minutes * 60;
+            const budget = 1.1 * stats.changes + seconds;
+            console.log(`(d) ${minutes} min of all screens: ${stats.wakeups} wake-ups for ${stats.waits} waits, ` +
+                        `${stats.changes} of them after a picture change; goal <= 1.1 x changes + 1/s = ${budget.toFixed(0)} ` +
+                        `(${(stats.wakeups / seconds).toFixed(2)} wake-ups a second)`);
+        }
     } finally {
         await browser.close();
     }

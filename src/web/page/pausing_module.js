@@ -20,6 +20,7 @@ const PausingModule = {
         ModuleMemory.exports = instance.exports;
         if (this.exports._initialize) this.exports._initialize();
         this.stack = this.exports.ok_pause_stack();
+        performance.mark("orvane-module");
     },
 
     play(width, height, scalePercent, unixMilliseconds, onEnded) {

@@ -18,23 +18,28 @@ const SaverPage = {
     givenSize: "",        // the size last given to the module
 
     async open() {
+        performance.mark("orvane-script");
         if (typeof WebAssembly !== "object") {
             this.cannotRun("This browser has WebAssembly turned off (some hardened modes and policies do), " +
                            "and the saver needs it to run. Turn it on for this page, or open the page in another browser.");
             return;
         }
         try {
-            const [fontLoaded] = await Promise.all([
-                this.loadFont(),
+            // The module first: the browser compiles it on other threads while the font loads.
+            const [, fontLoaded] = await Promise.all([
                 PausingModule.load(() => this.localMinutes(), Settings.storeFromModule.bind(Settings)),
+                this.loadFont(),
             ]);
+            performance.mark("orvane-module-and-font");
             Settings.moveOldKeys();
             CanvasDrawing.attach(this.canvas.getContext("2d", { alpha: false }));
+            this.listen();
+            // Asked to play at once, the saver's first picture comes before the start page's parts.
+            if (Settings.playsAtOnce(location.search)) this.playWhenShown();
             this.drawIcon();
             SettingsForm.build(document.getElementById("settings"));
             this.buttons[0].addEventListener("click", (event) => this.play(true, event));
             this.buttons[1].addEventListener("click", () => SettingsForm.open());
-            this.listen();
             this.status.textContent = fontLoaded ? "" :
                 "This browser would not load the saver's own lettering (downloaded fonts may be blocked), " +
                 "so its screens use the nearest face it has.";
@@ -43,7 +48,7 @@ const SaverPage = {
             this.cannotRun(`The saver could not start in this browser: ${error.message}`);
             return;
         }
-        if (Settings.playsAtOnce(location.search)) this.playWhenShown();
+        performance.mark("orvane-ready");
     },
     cannotRun(why) {
         this.status.textContent = why;
@@ -54,6 +59,7 @@ const SaverPage = {
         try {
             const face = new FontFace("Orvane Sans", bytesOfBase64(FontBase64), { weight: "bold" });
             document.fonts.add(await face.load());
+            performance.mark("orvane-font");
             return true;
         } catch {
             return false;
