@@ -26,6 +26,7 @@ test_packages=(clang libclang-rt-14-dev wine wine32:i386 wine64
                mate-screensaver desktop-file-utils dbus-daemon dconf-gsettings-backend libglib2.0-bin
                lintian diffoscope-minimal git openssl 7zip python3-jsonschema python3-yaml
                chromium nodejs sway swayidle swaylock grim wtype
+               fonts-dejavu-core
 )
 # The arm64 and armhf packages: Debian's cross toolchains and the target's
 # development packages (libstdc++6 for dpkg-shlibdeps) ...

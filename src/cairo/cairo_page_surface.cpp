@@ -18,20 +18,25 @@ void CairoPageSurface::ClearScreen() {
     else Fill(Rect{0, 0, width_, height_}, backColor_);
 }
 
-void CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
-                                TColor color, TPageMode mode) {
-    if (terminating_) return;
+RowSpan CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
+                                   TColor color, TPageMode mode) {
+    if (terminating_) return {};
     const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
     if (layout.clearWindow) ClearScreen();
-    if (layout.bands.empty()) return;
+    if (layout.bands.empty()) return {};
     const GdiFont font(face_, layout.lineHeight, layout.fontWidth, CAIRO_ANTIALIAS_GRAY);
     const std::optional<TColor> background =
         layout.opaqueText ? std::optional<TColor>(backColor_) : std::nullopt;
+    RowSpan rows;
     for (const PageBand& band : layout.bands) {
         const Rect area{0, band.top, width_, band.bottom};
-        if (layout.eraseBands) Fill(area, backColor_);
-        DrawSingleLine(context_.get(), font, band.text, area, band.align, color, background);
+        if (layout.eraseBands) {
+            Fill(area, backColor_);
+            rows.Add({band.top, band.bottom});
+        }
+        rows.Add(DrawSingleLine(context_.get(), font, band.text, area, band.align, color, background));
     }
+    return rows;
 }
 
 void CairoPageSurface::ShowPicture(cairo_surface_t* picture) {

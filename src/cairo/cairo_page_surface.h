@@ -4,6 +4,7 @@
 #include "arial_face.h"
 #include "cairo_handles.h"
 #include "page.h"
+#include "row_span.h"
 #include "screen_host.h"
 
 // Where the screens draw on this host: text pages, the whole-window clear,
@@ -29,8 +30,9 @@ public:
     void SetClearer(std::function<void()> clearer) { clearer_ = std::move(clearer); }
 
     void ClearScreen();
-    void ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
-                  TPageMode mode);
+    // Gives the rows it may have changed besides the clear of pmClear.
+    RowSpan ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
+                     TPageMode mode);
     // Copies a one-bit picture (a set bit is black) in pure black and white;
     // a null picture draws nothing.
     void ShowPicture(cairo_surface_t* picture);

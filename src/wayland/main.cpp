@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
         } else {
             WaylandSaver saver(display, globals, settings, options.output, signals);
             saver.Run();
+            // For the tests and the benchmark: what it drew and what it showed again.
+            if (std::getenv("ORVANE_WAYLAND_COUNTS")) saver.PrintCounts(stderr);
             if (saver.ProtocolError()) status = Fail("the Wayland compositor refused a request of the saver");
         }
     }

@@ -25,7 +25,6 @@ OutputSurface::OutputSurface(WaylandGlobals& globals, Output& output)
 }
 
 OutputSurface::~OutputSurface() {
-    if (frame_) wl_callback_destroy(frame_);
     zwlr_layer_surface_v1_destroy(layerSurface_);
     wl_surface_destroy(surface_);
 }
@@ -114,6 +113,35 @@ cairo_surface_t* OutputSurface::DrawingTarget(bool keepPicture) {
     return back_->Surface();
 }
 
+std::uint64_t OutputSurface::Picture() const {
+    const ShmBuffer* latest = back_ ? back_ : front_;
+    return latest ? latest->Picture() : 0;
+}
+
+std::uint64_t OutputSurface::SamePictureAs(const std::set<std::uint64_t>& candidates) const {
+    if (!back_) return 0;
+    for (const auto& buffer : buffers_)
+        if (buffer.get() != back_ && candidates.count(buffer->Picture()) && back_->SamePixels(*buffer))
+            return buffer->Picture();
+    return 0;
+}
+
+bool OutputSurface::ShowAgain(std::uint64_t picture) {
+    if (!Configured() || closed_ || picture == 0) return false;
+    if (Picture() == picture) return true;
+    const auto holder = std::find_if(buffers_.begin(), buffers_.end(), [picture](const auto& buffer) {
+        return buffer->Picture() == picture && !buffer->Busy();
+    });
+    if (holder == buffers_.end()) return false;
+    // What is shown and what will be differ in their touched rows at most.
+    if (front_) Damage(front_->TouchedTop(), front_->TouchedBottom());
+    Damage((*holder)->TouchedTop(), (*holder)->TouchedBottom());
+    back_ = holder->get();
+    backHoldsPicture_ = true;
+    changed_ = true;
+    return true;
+}
+
 void OutputSurface::MarkOpaque() {
     wl_region* region = wl_compositor_create_region(globals_.compositor);
     wl_region_add(region, 0, 0, width_, height_);
@@ -122,7 +150,7 @@ void OutputSurface::MarkOpaque() {
 }
 
 void OutputSurface::PresentIfDue() {
-    if (!changed_ || frame_ || closed_ || !DrawingTarget(true) || !SpareAfterPresent()) return;
+    if (!changed_ || closed_ || !DrawingTarget(true) || !SpareAfterPresent()) return;
     cairo_surface_flush(back_->Surface());
     wl_surface_set_buffer_scale(surface_, scale_);
     wl_surface_attach(surface_, back_->Buffer(), 0, 0);
@@ -134,18 +162,9 @@ void OutputSurface::PresentIfDue() {
     }
     damageAll_ = false;
     damageTop_ = damageBottom_ = 0;
-    frame_ = wl_surface_frame(surface_);
-    static const wl_callback_listener listener = {&OutputSurface::FrameDone};
-    wl_callback_add_listener(frame_, &listener, this);
     wl_surface_commit(surface_);
     back_->HandedOver();
     front_ = back_;
     back_ = nullptr;
     changed_ = false;
-}
-
-void OutputSurface::FrameDone(void* data, wl_callback* callback, std::uint32_t) {
-    auto& self = *static_cast<OutputSurface*>(data);
-    wl_callback_destroy(callback);
-    self.frame_ = nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "shm_buffer.h"
@@ -13,8 +14,12 @@
 // the keyboard. Its pixels are the output's (the configured size times the
 // output's scale). Drawing goes to a buffer the compositor does not hold:
 // the one shown, once the compositor has given it back, else another of a
-// pool of three at most. A change goes out on the next frame callback, with
-// only its rows damaged. A drawing that builds on the picture on another
+// pool of three at most. A change goes out at once, with only its rows
+// damaged; no frame callback is asked for, so an unchanging picture costs
+// no wake-up (the screens change a picture a few times a second at most,
+// and a buffer the compositor holds is never drawn on). Each buffer knows
+// the number of the picture it holds: a picture that comes back is shown
+// again from the buffer that holds it, once the compositor has released it. A drawing that builds on the picture on another
 // buffer starts on a copy of what went out, so that pages that build up
 // line by line go on. While the compositor holds every other buffer, no
 // picture goes out: the drawing goes on on the one it has, and the next
@@ -44,6 +49,16 @@ public:
     void Touch(int top, int bottom);
     // The drawing buffer all black.
     void Blacken() { back_->Blacken(); }
+    // The number of the latest picture (drawn or shown); 0 when unknown.
+    std::uint64_t Picture() const;
+    // The drawing just made is that picture.
+    void SetPicture(std::uint64_t picture) { back_->SetPicture(picture); }
+    // The number of another buffer's picture with the same pixels as the
+    // drawing, among the candidates; 0 when none.
+    std::uint64_t SamePictureAs(const std::set<std::uint64_t>& candidates) const;
+    // Makes the picture the latest without drawing, when it is the latest
+    // already or a buffer the compositor does not hold has it.
+    bool ShowAgain(std::uint64_t picture);
     void Changed() { changed_ = true; }
     // Hands the drawing to the compositor when it changed and the last frame
     // has been shown.
@@ -62,7 +77,6 @@ private:
     static void Configure(void* data, zwlr_layer_surface_v1*, std::uint32_t serial, std::uint32_t width,
                           std::uint32_t height);
     static void Close(void* data, zwlr_layer_surface_v1*);
-    static void FrameDone(void* data, wl_callback*, std::uint32_t);
     void Resize();
     ShmBuffer* FreeBuffer();
     bool SpareAfterPresent() const;
@@ -73,7 +87,6 @@ private:
     Output& output_;
     wl_surface* surface_;
     zwlr_layer_surface_v1* layerSurface_;
-    wl_callback* frame_ = nullptr;
     int width_ = 0, height_ = 0;  // in the surface's coordinates
     int scale_ = 1;
     int pixelWidth_ = 0, pixelHeight_ = 0;

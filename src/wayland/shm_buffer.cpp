@@ -79,4 +79,17 @@ void ShmBuffer::CopyFrom(const ShmBuffer& other) {
     cairo_surface_mark_dirty(surface_.get());
     touchedTop_ = top;
     touchedBottom_ = bottom;
+    picture_ = other.picture_;
+}
+
+// Outside the rows either touched, both are black.
+bool ShmBuffer::SamePixels(const ShmBuffer& other) const {
+    if (other.size_ != size_ || !pixels_ || !other.pixels_) return false;
+    cairo_surface_flush(surface_.get());
+    cairo_surface_flush(other.surface_.get());
+    const bool noneHere = touchedTop_ >= touchedBottom_, noneThere = other.touchedTop_ >= other.touchedBottom_;
+    if (noneHere && noneThere) return true;
+    const int top = noneHere ? other.touchedTop_ : noneThere ? touchedTop_ : std::min(touchedTop_, other.touchedTop_);
+    const int bottom = std::max(touchedBottom_, other.touchedBottom_);
+    return std::memcmp(pixels_ + RowOffset(top), other.pixels_ + RowOffset(top), RowOffset(bottom) - RowOffset(top)) == 0;
 }

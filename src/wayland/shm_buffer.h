@@ -1,6 +1,8 @@
 #pragma once
 #include <wayland-client.h>
 
+#include <cstdint>
+
 #include "cairo_handles.h"
 
 // One picture in shared memory that the compositor shows: opaque 32-bit
@@ -35,6 +37,11 @@ public:
     int TouchedBottom() const { return touchedBottom_; }
     // The other buffer's picture, of the same size, becomes this one's.
     void CopyFrom(const ShmBuffer& other);
+    // Whether both hold the same pixels.
+    bool SamePixels(const ShmBuffer& other) const;
+    // The number of the picture it holds (see PictureHistory); 0 when unknown.
+    std::uint64_t Picture() const { return picture_; }
+    void SetPicture(std::uint64_t picture) { picture_ = picture; }
 
 private:
     static void Released(void* data, wl_buffer*);
@@ -49,4 +56,5 @@ private:
     SurfacePtr surface_;
     bool busy_ = false;
     int touchedTop_ = 0, touchedBottom_ = 0;  // the rows that may be other than black
+    std::uint64_t picture_ = 0;
 };

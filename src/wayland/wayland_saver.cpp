@@ -10,6 +10,27 @@
 #include "offline_picture.h"
 #include "opts.h"
 
+namespace {
+
+std::string PageStep(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
+                     TPageMode mode) {
+    std::string step = "page";
+    for (const TPageLine& line : lines) step += '\x1f' + line.Text();
+    char numbers[80];
+    std::snprintf(numbers, sizeof numbers, "\x1e%d %a %a %lx %d", lastIndex, double(heightFactor),
+                  double(widthFactor), static_cast<unsigned long>(color), static_cast<int>(mode));
+    return step + numbers;
+}
+
+std::string EllipseStep(const Rect& bounds, TColor pen, TColor brush) {
+    char step[96];
+    std::snprintf(step, sizeof step, "ellipse %d %d %d %d %lx %lx", bounds.left, bounds.top, bounds.right,
+                  bounds.bottom, static_cast<unsigned long>(pen), static_cast<unsigned long>(brush));
+    return step;
+}
+
+}  // namespace
+
 WaylandSaver::WaylandSaver(wl_display* display, WaylandGlobals& globals, const TOptions& settings,
                            std::string playOn, int signals)
     : WaitingHost(settings),
@@ -118,16 +139,27 @@ void WaylandSaver::Relayout() {
     width_ = playing_->PixelWidth();
     height_ = playing_->PixelHeight();
     pageTarget_ = nullptr;
+    history_.Forget();
     if (page_) page_->Resize(width_, height_);
     if (introShown_) ShowIntro();
     else ClearScreen();
 }
 
 template <typename Draw>
-void WaylandSaver::DrawPage(bool keepPicture, int top, int bottom, Draw draw) {
+void WaylandSaver::DrawPage(bool keepPicture, const std::string& step, Draw draw) {
     if (!playing_ || terminating_) return;
+    const std::string key = history_.KeyAfter(step, keepPicture);
+    const PictureHistory::Picture known = key.empty() ? PictureHistory::Unknown : history_.Of(key);
+    if (known != PictureHistory::Unknown && playing_->ShowAgain(known)) {
+        history_.Became(step, keepPicture, known);
+        ++shownAgain_;
+        return;
+    }
     cairo_surface_t* target = playing_->DrawingTarget(keepPicture);
-    if (!target) return;
+    if (!target) {
+        history_.Lose();
+        return;
+    }
     if (!page_) {
         page_ = std::make_unique<CairoPageSurface>(target, width_, height_, terminating_, face_);
         page_->SetBackColor(clBlack);
@@ -138,9 +170,22 @@ void WaylandSaver::DrawPage(bool keepPicture, int top, int bottom, Draw draw) {
     pageTarget_ = target;
     page_->SetPenColor(penColor_);
     page_->SetBrushColor(brushColor_);
-    draw(*page_);
-    playing_->Touch(top, bottom);
+    const RowSpan rows = draw(*page_);
+    playing_->Touch(rows.top, rows.bottom);
     playing_->Changed();
+    ++drawn_;
+    // Steps that come back may give pixels a buffer holds already (discs
+    // drawn without antialiasing): that picture's number, so that the
+    // pages that follow it are known too.
+    PictureHistory::Picture picture = playing_->SamePictureAs(history_.GivenBy(step));
+    if (picture == PictureHistory::Unknown) picture = history_.NewPicture();
+    playing_->SetPicture(picture);
+    history_.Became(step, keepPicture, picture);
+}
+
+void WaylandSaver::PrintCounts(std::FILE* out) const {
+    std::fprintf(out, "orvane-kestrune-wayland: %lu pictures drawn, %lu shown again, %zu buffers\n", drawn_,
+                 shownAgain_, playing_ ? playing_->BufferCount() : std::size_t{0});
 }
 
 void WaylandSaver::Run() {
@@ -161,13 +206,15 @@ void WaylandSaver::Run() {
 // The panel at the output's scale, so that it has the same size on every output.
 void WaylandSaver::ShowIntro() {
     const int scale = playing_ ? playing_->Scale() : 1;
-    DrawPage(false, 0, (intro_panel::Height + 1) * scale, [this, scale](CairoPageSurface& page) {
+    const RowSpan rows{0, (intro_panel::Height + 1) * scale};
+    DrawPage(false, "intro", [this, scale, rows](CairoPageSurface& page) {
         page.ClearScreen();
         cairo_t* context = page.Context();
         cairo_save(context);
         cairo_scale(context, scale, scale);
         introPanel_.Draw(context);
         cairo_restore(context);
+        return rows;
     });
 }
 
@@ -205,31 +252,33 @@ void WaylandSaver::Deliver() {
 }
 
 void WaylandSaver::ClearScreen() {
-    DrawPage(false, 0, 0, [](CairoPageSurface& page) { page.ClearScreen(); });
+    DrawPage(false, "clear", [](CairoPageSurface& page) {
+        page.ClearScreen();
+        return RowSpan{};
+    });
 }
 
-// The rows a page may change: its bands, and a line's height on either side
-// for glyphs that reach out of their cells.
 void WaylandSaver::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
                             TColor color, TPageMode mode) {
-    const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
-    int top = 0, bottom = 0;
-    if (!layout.bands.empty()) {
-        top = layout.bands.front().top - layout.lineHeight;
-        bottom = layout.bands.back().bottom + layout.lineHeight;
-    }
-    DrawPage(!layout.clearWindow, top, bottom, [&](CairoPageSurface& page) {
-        page.ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
-    });
+    DrawPage(mode != pmClear, PageStep(lines, lastIndex, heightFactor, widthFactor, color, mode),
+             [&](CairoPageSurface& page) {
+                 return page.ShowPage(lines, lastIndex, heightFactor, widthFactor, color, mode);
+             });
 }
 
 void WaylandSaver::ShowOffline() {
     if (!offlineImage_ || cairo_image_surface_get_width(offlineImage_.get()) != width_ ||
         cairo_image_surface_get_height(offlineImage_.get()) != height_)
         offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
-    DrawPage(false, 0, height_, [this](CairoPageSurface& page) { page.ShowPicture(offlineImage_.get()); });
+    DrawPage(false, "offline", [this](CairoPageSurface& page) {
+        page.ShowPicture(offlineImage_.get());
+        return RowSpan{0, height_};
+    });
 }
 
 void WaylandSaver::Ellipse(const Rect& bounds) {
-    DrawPage(true, bounds.top - 1, bounds.bottom + 1, [&bounds](CairoPageSurface& page) { page.Ellipse(bounds); });
+    DrawPage(true, EllipseStep(bounds, penColor_, brushColor_), [&bounds](CairoPageSurface& page) {
+        page.Ellipse(bounds);
+        return RowSpan{bounds.top - 1, bounds.bottom + 1};
+    });
 }

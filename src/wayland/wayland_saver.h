@@ -1,6 +1,7 @@
 #pragma once
 #include <wayland-client.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cairo_page_surface.h"
 #include "intro_panel.h"
 #include "output_surface.h"
+#include "picture_history.h"
 #include "seat_input.h"
 #include "waiting_host.h"
 #include "wayland_globals.h"
@@ -33,6 +35,9 @@ public:
     void Run();
     // The compositor refused one of the saver's requests.
     bool ProtocolError() const { return protocolError_; }
+    // How many pictures it drew, how many it showed again without drawing,
+    // and how many buffers the playing output has, on one line.
+    void PrintCounts(std::FILE* out) const;
 
     // ScreenHost
     int Width() const override { return width_; }
@@ -59,12 +64,15 @@ private:
     void SayOutputIsMissing(const OutputSurface& chosen) const;
     void TakeSeat(const WaylandGlobals::Seat& seat);
     void Relayout();
-    // Draws with draw(CairoPageSurface&) on the playing output's drawing
-    // buffer, a drawing that builds on the picture or not (see
-    // OutputSurface) and changes rows top to bottom at most; nothing while
-    // there is no buffer to draw on or the saver is ending.
+    // Draws with draw(CairoPageSurface&), which gives the rows it may have
+    // changed, on the playing output's drawing buffer: a drawing that builds
+    // on the picture or not (see OutputSurface), described by the step
+    // (what it draws, with every argument). When the history knows the
+    // picture the step gives and a buffer still holds it, that buffer is
+    // shown again and nothing is drawn. Nothing while there is no buffer to
+    // draw on or the saver is ending.
     template <typename Draw>
-    void DrawPage(bool keepPicture, int top, int bottom, Draw draw);
+    void DrawPage(bool keepPicture, const std::string& step, Draw draw);
     void ShowIntro() override;
 
     wl_display* display_;
@@ -84,5 +92,7 @@ private:
     OutputSurface* playing_ = nullptr;
     cairo_surface_t* pageTarget_ = nullptr;
     std::unique_ptr<CairoPageSurface> page_;
+    PictureHistory history_;
+    unsigned long drawn_ = 0, shownAgain_ = 0;
     SurfacePtr offlineImage_;
 };

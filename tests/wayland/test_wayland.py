@@ -468,6 +468,51 @@ class MemoryTest(unittest.TestCase):
             sway.stop()
 
 
+class ShownAgainTest(unittest.TestCase):
+    """One row per screen that blinks: once each phase has been drawn, a
+    phase that comes back is shown again from the buffer that holds it,
+    without drawing; the pages shown then are still the screen's pages, and
+    no more than three buffers are made."""
+
+    ROWS = [
+        # label, screen
+        ("Evacuate: a clear, then a page", 4),
+        ("Red Alert: a page in red, then in grey, over it", 5),
+        ("Yellow Alert: the page erased, then drawn", 10),
+        ("Security Alert: a clear, then a page", 11),
+    ]
+
+    def test_rows(self):
+        for label, screen in self.ROWS:
+            with self.subTest(label):
+                self.check_row(screen)
+
+    def check_row(self, screen):
+        sway = Sway(["1024x768"])
+        errors = tempfile.TemporaryFile(mode="w+")
+        try:
+            saver = sway.start("env", "ORVANE_WAYLAND_COUNTS=1", sway.reachable(SAVER), *only(screen),
+                               stderr=errors)
+            self.assertTrue(wait_for(lambda: matching_pages(sway.shot("HEADLESS-1", "page"), screen), 20, 0.3),
+                            f"no page of screen {screen}")
+            time.sleep(4)  # eight phases or so: all but the first few come back
+            self.assertTrue(wait_for(lambda: matching_pages(sway.shot("HEADLESS-1", "again"), screen), 10, 0.2),
+                            f"a page shown again is not one of screen {screen}")
+            saver.send_signal(signal.SIGTERM)
+            self.assertEqual(saver.wait(10), 0)
+            errors.seek(0)
+            counts = re.search(r"(\d+) pictures drawn, (\d+) shown again, (\d+) buffers", errors.read())
+            self.assertIsNotNone(counts, "no counts on standard error")
+            drawn, again, buffers = map(int, counts.groups())
+            # How many are drawn first depends on when the compositor
+            # releases the buffers; after that, every phase comes back.
+            self.assertGreaterEqual(again, 4, f"{drawn} drawn, {again} shown again")
+            self.assertLessEqual(buffers, 3)
+        finally:
+            errors.close()
+            sway.stop()
+
+
 def resident_kilobytes(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:

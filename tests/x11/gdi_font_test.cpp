@@ -1,9 +1,13 @@
 // The stand-in for bold Arial, measured as GDI measures a LOGFONT font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
+#include <vector>
 
+#include "draw_text.h"
 #include "gdi_font.h"
 #include "text_decoding.h"
 
@@ -131,4 +135,88 @@ TEST(GdiFont, APrefixUnderlinesAWholeCharacter) {
     EXPECT_EQ(run.underlines[0].right, run.glyphs[2].x);
 }
 
+// A character Liberation Sans lacks is drawn with a face that has it (the
+// Armenian capitals are in DejaVu Sans Bold), in its place in the line; one
+// that no face has is the face's empty box.
+TEST(GdiFont, ACharacterTheFaceLacksComesFromAFallbackFace) {
+    struct Case {
+        char32_t character;
+        bool inAFallback;
+    };
+    const GdiFont font = Font(100, 0);
+    const int a = font.Layout(std::string("A")).width;
+    for (const Case& c : {Case{U'\u054D', true}, Case{U'\u0548', true}, Case{U'\u0378', false}}) {
+        SCOPED_TRACE(static_cast<unsigned>(c.character));
+        const GdiFont::Run run = font.Layout(std::u32string{U'A', c.character, U'B'});
+        if (!c.inAFallback) {
+            ASSERT_EQ(run.glyphs.size(), 3u);
+            EXPECT_EQ(run.glyphs[1].index, 0u) << "the empty box";
+            EXPECT_TRUE(run.fallbacks.empty());
+            continue;
+        }
+        ASSERT_EQ(run.glyphs.size(), 2u);
+        ASSERT_EQ(run.fallbacks.size(), 1u);
+        ASSERT_EQ(run.fallbacks[0].glyphs.size(), 1u);
+        const cairo_glyph_t& borrowed = run.fallbacks[0].glyphs[0];
+        EXPECT_NE(borrowed.index, 0u);
+        EXPECT_EQ(borrowed.x, a);
+        EXPECT_GT(run.glyphs[1].x, a) << "B comes after the borrowed glyph's advance";
+        EXPECT_EQ(run.width, run.glyphs[1].x + font.Layout(std::string("B")).width);
+    }
+}
+
+// The borrowed glyph has the size of the face's own: a capital as tall as "H".
+TEST(GdiFont, AFallbackGlyphHasTheCellsSize) {
+    const GdiFont font = Font(100, 0);
+    cairo_text_extents_t own, borrowed;
+    GdiFont::Run h = font.Layout(std::string("H"));
+    cairo_scaled_font_glyph_extents(font.Scaled(), h.glyphs.data(), 1, &own);
+    GdiFont::Run seh = font.Layout(std::u32string(U"\u054D"));
+    ASSERT_EQ(seh.fallbacks.size(), 1u);
+    cairo_scaled_font_glyph_extents(seh.fallbacks[0].font, seh.fallbacks[0].glyphs.data(), 1, &borrowed);
+    EXPECT_NEAR(borrowed.height / own.height, 1.0, 0.15);
+}
+
+// Drawn, the line shows the borrowed glyph's ink, not the empty box, and
+// says which rows it inked.
+TEST(DrawSingleLine, DrawsAFallbackGlyphNotTheBox) {
+    const GdiFont font = Font(60, 0);
+    auto draw = [&font](auto text, bool box) {
+        SurfacePtr image(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 120, 80));
+        ContextPtr context(cairo_create(image.get()));
+        RowSpan rows;
+        if (box) {
+            cairo_glyph_t glyph{0, 0, 0};
+            GdiFont::Run run = font.Layout(std::string("x"));
+            glyph.x = 60 - run.width / 2.0;
+            glyph.y = (80 - font.CellHeight()) / 2 + font.Ascent();
+            SetSourceColor(context.get(), clWhite);
+            cairo_set_scaled_font(context.get(), font.Scaled());
+            cairo_show_glyphs(context.get(), &glyph, 1);
+        } else {
+            rows = DrawSingleLine(context.get(), font, text, Rect{0, 0, 120, 80}, TextAlign::Center, clWhite,
+                                  std::nullopt);
+        }
+        cairo_surface_flush(image.get());
+        const unsigned char* data = cairo_image_surface_get_data(image.get());
+        std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(image.get()) * 80);
+        int inkTop = 80, inkBottom = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 120 * 4; ++x)
+                if (pixels[static_cast<std::size_t>(y) * cairo_image_surface_get_stride(image.get()) + x]) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y + 1);
+                }
+        return std::make_tuple(pixels, rows, inkTop, inkBottom);
+    };
+    const auto [seh, rows, inkTop, inkBottom] = draw(std::u32string(U"\u054D"), false);
+    const std::vector<unsigned char> box = std::get<0>(draw(std::u32string(), true));
+    EXPECT_LT(inkTop, inkBottom) << "no ink";
+    EXPECT_NE(seh, box) << "the empty box";
+    EXPECT_LE(rows.top, inkTop);
+    EXPECT_GE(rows.bottom, inkBottom);
+    EXPECT_LT(rows.bottom - rows.top, font.CellHeight()) << "rows beyond the ink";
+}
+
 }  // namespace
+

@@ -3,9 +3,10 @@ against the same text drawn from its code points by the cairo drawing."""
 
 import subprocess
 
-# Invented words in Polish, Greek and Cyrillic letters, with the blanks
-# the location takes between words.
-LOCATION = "ŁĄŻ  ŚĘĆ  ΞΨΩ  ДЖЩЯ"
+# Invented words in Polish, Greek, Cyrillic and Armenian letters, with the
+# blanks the location takes between words. Liberation Sans has no Armenian:
+# those letters come from the fallback face (DejaVu Sans Bold).
+LOCATION = "ŁĄŻ  ŚĘĆ  ΞΨΩ  ДЖЩЯ  ՍՈԶ"
 
 
 def expected_picture(helper, width, height, text=LOCATION):

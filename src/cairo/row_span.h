@@ -1,0 +1,18 @@
+#pragma once
+#include <algorithm>
+
+// Rows top to bottom (excluded) of a picture that a drawing may have changed.
+struct RowSpan {
+    int top = 0, bottom = 0;
+
+    bool Empty() const { return top >= bottom; }
+    void Add(const RowSpan& other) {
+        if (other.Empty()) return;
+        if (Empty()) {
+            *this = other;
+            return;
+        }
+        top = std::min(top, other.top);
+        bottom = std::max(bottom, other.bottom);
+    }
+};
