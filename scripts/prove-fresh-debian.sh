@@ -3,7 +3,7 @@
 # system with debootstrap, copies a clean clone of the commit into it, runs
 # scripts/run-saver.sh there (screenshots of the intro and a page), then
 # .ci/run as CI does, and says which step failed. Run it before each release;
-# with every package to install it takes about 40 minutes.
+# with every package to install it takes about 65 minutes on two cores.
 #
 #   scripts/prove-fresh-debian.sh [COMMIT]      (as root; default: HEAD)
 #
