@@ -151,7 +151,7 @@ void OutputSurface::MarkOpaque() {
 
 void OutputSurface::PresentIfDue() {
     if (!changed_ || closed_ || !DrawingTarget(true) || !SpareAfterPresent()) return;
-    cairo_surface_flush(back_->Surface());
+    back_->Trim();
     wl_surface_set_buffer_scale(surface_, scale_);
     wl_surface_attach(surface_, back_->Buffer(), 0, 0);
     if (damageAll_) {

@@ -33,13 +33,51 @@ ShmBuffer::~ShmBuffer() {
     if (file_ >= 0) close(file_);
 }
 
-// Black rows hold no memory: a hole in the file reads as zero, which is black.
+namespace {
+
+// Widens the rows top to bottom (excluded) to take in the others.
+void Widen(int& top, int& bottom, int otherTop, int otherBottom) {
+    if (otherTop >= otherBottom) return;
+    if (top >= bottom) {
+        top = otherTop;
+        bottom = otherBottom;
+    } else {
+        top = std::min(top, otherTop);
+        bottom = std::max(bottom, otherBottom);
+    }
+}
+
+}  // namespace
+
+// Rows that hold no memory are black already: a hole in the file reads as
+// zero, which is black.
 void ShmBuffer::BlackenRows(int top, int bottom) {
+    top = std::max(top, residentTop_);
+    bottom = std::min(bottom, residentBottom_);
+    if (top >= bottom) return;
+    std::memset(pixels_ + RowOffset(top), 0, RowOffset(bottom) - RowOffset(top));
+}
+
+void ShmBuffer::PunchRows(int top, int bottom) {
     if (top >= bottom) return;
     const std::size_t from = RowOffset(top), to = RowOffset(bottom);
     if (fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
                   static_cast<off_t>(to - from)) != 0)
         std::memset(pixels_ + from, 0, to - from);
+}
+
+void ShmBuffer::Trim() {
+    if (!pixels_) return;
+    cairo_surface_flush(surface_.get());
+    if (touchedTop_ >= touchedBottom_) {
+        PunchRows(residentTop_, residentBottom_);
+        residentTop_ = residentBottom_ = 0;
+        return;
+    }
+    PunchRows(residentTop_, std::min(residentBottom_, touchedTop_));
+    PunchRows(std::max(residentTop_, touchedBottom_), residentBottom_);
+    residentTop_ = touchedTop_;
+    residentBottom_ = touchedBottom_;
 }
 
 // Only the touched rows can be other than black.
@@ -53,14 +91,8 @@ void ShmBuffer::Blacken() {
 void ShmBuffer::Touch(int top, int bottom) {
     top = std::max(top, 0);
     bottom = std::min(bottom, height_);
-    if (top >= bottom) return;
-    if (touchedTop_ >= touchedBottom_) {
-        touchedTop_ = top;
-        touchedBottom_ = bottom;
-    } else {
-        touchedTop_ = std::min(touchedTop_, top);
-        touchedBottom_ = std::max(touchedBottom_, bottom);
-    }
+    Widen(touchedTop_, touchedBottom_, top, bottom);
+    Widen(residentTop_, residentBottom_, top, bottom);
 }
 
 // Rows touched here but not there turn black; the rows touched there are copied.
@@ -75,6 +107,7 @@ void ShmBuffer::CopyFrom(const ShmBuffer& other) {
         BlackenRows(touchedTop_, std::min(touchedBottom_, top));
         BlackenRows(std::max(touchedTop_, bottom), touchedBottom_);
         std::memcpy(pixels_ + RowOffset(top), other.pixels_ + RowOffset(top), RowOffset(bottom) - RowOffset(top));
+        Widen(residentTop_, residentBottom_, top, bottom);
     }
     cairo_surface_mark_dirty(surface_.get());
     touchedTop_ = top;

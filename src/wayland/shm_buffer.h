@@ -12,8 +12,10 @@
 //
 // Its memory starts black without being written (zero is black), and it
 // keeps track of the rows that the drawing touched since it was last all
-// black: only they take memory, only they are copied, and clearing them
-// gives their memory back.
+// black: only they are copied. Rows written once keep their memory while
+// the buffer is drawn on, since a page drawn again over the same rows
+// would otherwise fault every page of them in anew; Trim gives back the
+// memory of the rows that the finished picture leaves black.
 class ShmBuffer {
 public:
     // Empty (Valid() false) when the memory cannot be had.
@@ -35,6 +37,8 @@ public:
     // The rows that may be other than black, top to bottom (excluded).
     int TouchedTop() const { return touchedTop_; }
     int TouchedBottom() const { return touchedBottom_; }
+    // The rows that may hold memory but are black give it back.
+    void Trim();
     // The other buffer's picture, of the same size, becomes this one's.
     void CopyFrom(const ShmBuffer& other);
     // Whether both hold the same pixels.
@@ -47,6 +51,7 @@ private:
     static void Released(void* data, wl_buffer*);
     std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * stride_; }
     void BlackenRows(int top, int bottom);
+    void PunchRows(int top, int bottom);
 
     int height_, stride_;
     std::size_t size_ = 0;
@@ -55,6 +60,7 @@ private:
     wl_buffer* buffer_ = nullptr;
     SurfacePtr surface_;
     bool busy_ = false;
-    int touchedTop_ = 0, touchedBottom_ = 0;  // the rows that may be other than black
+    int touchedTop_ = 0, touchedBottom_ = 0;    // the rows that may be other than black
+    int residentTop_ = 0, residentBottom_ = 0;  // the rows that may hold memory
     std::uint64_t picture_ = 0;
 };
