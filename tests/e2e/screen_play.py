@@ -267,11 +267,19 @@ class PlaySession(Session):
 
 def set_display_mode(session, width, height):
     """Changes the Windows screen's resolution (in a virtual desktop) with
-    tools/display_mode.exe; returns what it printed."""
+    tools/display_mode.exe; returns what it printed. Wine has been seen to
+    end the tool, now and then, before it could print anything (exit 1, no
+    output): it is run once more then, since the change was not tried."""
     tool = required_path("ORVANE_DISPLAY_MODE")
-    done = session.run_windows_program(session.loader, tool, str(width), str(height))
+    for attempt in (1, 2):
+        done = session.run_windows_program(session.loader, tool, str(width), str(height))
+        if done.returncode == 0 or done.stdout.strip() or attempt == 2:
+            break
+        print(f"display_mode {width} {height} ended before its report (exit {done.returncode}): "
+              f"{done.stderr.strip()[-2000:]}; once more", flush=True)
     if done.returncode != 0:
-        raise HarnessError(f"display_mode {width} {height} failed ({done.returncode}): {done.stdout.strip()}")
+        raise HarnessError(f"display_mode {width} {height} failed ({done.returncode}): "
+                           f"{done.stdout.strip()} {done.stderr.strip()[-2000:]}")
     return done.stdout.strip()
 
 
