@@ -75,18 +75,7 @@ bool OutputSurface::SpareAfterPresent() const {
                        [this](const auto& buffer) { return buffer.get() != back_ && !buffer->Busy(); });
 }
 
-void OutputSurface::Damage(int top, int bottom) {
-    top = std::max(top, 0);
-    bottom = std::min(bottom, pixelHeight_);
-    if (top >= bottom) return;
-    if (damageTop_ >= damageBottom_) {
-        damageTop_ = top;
-        damageBottom_ = bottom;
-    } else {
-        damageTop_ = std::min(damageTop_, top);
-        damageBottom_ = std::max(damageBottom_, bottom);
-    }
-}
+void OutputSurface::Damage(int top, int bottom) { damage_.Add({std::max(top, 0), std::min(bottom, pixelHeight_)}); }
 
 void OutputSurface::Touch(int top, int bottom) {
     back_->Touch(top, bottom);
@@ -157,11 +146,11 @@ void OutputSurface::PresentIfDue() {
     if (damageAll_) {
         MarkOpaque();
         wl_surface_damage_buffer(surface_, 0, 0, pixelWidth_, pixelHeight_);
-    } else if (damageTop_ < damageBottom_) {
-        wl_surface_damage_buffer(surface_, 0, damageTop_, pixelWidth_, damageBottom_ - damageTop_);
+    } else if (!damage_.Empty()) {
+        wl_surface_damage_buffer(surface_, 0, damage_.top, pixelWidth_, damage_.bottom - damage_.top);
     }
     damageAll_ = false;
-    damageTop_ = damageBottom_ = 0;
+    damage_ = {};
     wl_surface_commit(surface_);
     back_->HandedOver();
     front_ = back_;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "row_span.h"
 #include "shm_buffer.h"
 #include "wayland_globals.h"
 
@@ -97,5 +98,5 @@ private:
     ShmBuffer* front_ = nullptr;  // the last one handed over
     bool backHoldsPicture_ = false;
     bool damageAll_ = false;
-    int damageTop_ = 0, damageBottom_ = 0;  // rows changed since the last picture went out
+    RowSpan damage_;  // rows changed since the last picture went out
 };
