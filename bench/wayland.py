@@ -5,7 +5,9 @@ hack's figures, so that one run gives both hosts. Prints
  (a) the share of one core it uses while the red alert plays for 20 s, and
      sway's share beside it, on the 1024 x 768 output, then on an output of
      3840 x 2160 at scale 2 (a sway of its own), with its resident memory
-     there, and how many pictures it drew and showed again without drawing;
+     there, the memory its buffer files hold (what the compositor reads
+     counts there, not in the saver's resident memory), and how many
+     pictures it drew and showed again without drawing;
  (c) its resident memory after the intro and after N minutes of all
      screens (its two shared-memory buffers count: they are mapped);
  (d) how often it wakes in two minutes of all screens, beside what the
@@ -48,6 +50,21 @@ def status_field(pid, name):
     raise KeyError(name)
 
 
+def buffer_files_kilobytes(pid):
+    """The memory that the saver's buffer files hold, whoever touched it: the
+    compositor's reads give a file pages that the saver's resident memory
+    does not count."""
+    total = 0
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        path = f"/proc/{pid}/fd/{fd}"
+        try:
+            if os.readlink(path).startswith("/memfd:"):
+                total += os.stat(path).st_blocks * 512
+        except OSError:
+            pass
+    return total // 1024
+
+
 def play(sway, saver, modes, *launcher, stderr=subprocess.DEVNULL):
     process = sway.start(*launcher, saver, "-modes", modes, stdout=subprocess.DEVNULL, stderr=stderr)
     time.sleep(5)  # the intro and a little more
@@ -69,13 +86,15 @@ def processor_share(sway, saver, where="1024 x 768", goal="0.10 %"):
     after = cpu_ticks(saver_process.pid), cpu_ticks(sway.process.pid)
     resident = status_field(saver_process.pid, "VmRSS")
     shared = status_field(saver_process.pid, "RssShmem")
+    files = buffer_files_kilobytes(saver_process.pid)
     stop(saver_process)
     counts = saver_process.stderr.read().decode().strip()
     saver_process.stderr.close()
     ticks = after[0] - before[0]
     print(f"  orvane-kestrune-wayland {100 * ticks / (HZ * 20):.2f} % of one core ({ticks} ticks of 1/{HZ} s "
           f"in 20 s); goal at most {goal}")
-    print(f"  resident after 25 s: {resident} kB (of it the buffers' shared memory: {shared} kB)")
+    print(f"  resident after 25 s: {resident} kB (of it the buffers' shared memory: {shared} kB); "
+          f"the buffers' files hold {files} kB, with the pages the compositor read")
     print(f"  in the 25 s: {counts.removeprefix('orvane-kestrune-wayland: ') or 'no counts'}")
     print(f"  beside it, sway (headless, pixman): {100 * (after[1] - before[1]) / (HZ * 20):.2f} %")
 
