@@ -131,6 +131,11 @@ bool OutputSurface::ShowAgain(std::uint64_t picture) {
     return true;
 }
 
+void OutputSurface::GiveBackSpareBuffers() {
+    for (auto& buffer : buffers_)
+        if (buffer.get() != front_ && buffer.get() != back_ && !buffer->Busy()) buffer->GiveBack();
+}
+
 void OutputSurface::MarkOpaque() {
     wl_region* region = wl_compositor_create_region(globals_.compositor);
     wl_region_add(region, 0, 0, width_, height_);

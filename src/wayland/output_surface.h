@@ -64,6 +64,10 @@ public:
     // Hands the drawing to the compositor when it changed and the last frame
     // has been shown.
     void PresentIfDue();
+    // The buffers that are neither shown nor drawn on, and that the
+    // compositor has released, give back their memory (and the pictures
+    // they held).
+    void GiveBackSpareBuffers();
     // The output's scale changed: the pixels follow.
     void ScaleChanged() { Resize(); }
     // How many buffers it has made, never more than MaxBuffers.

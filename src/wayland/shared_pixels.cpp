@@ -54,6 +54,15 @@ void SharedPixels::Trim() {
     resident_ = touched_;
 }
 
+// The whole file: the compositor's reads give it memory too.
+void SharedPixels::GiveBack() {
+    if (!pixels_) return;
+    cairo_surface_flush(surface_.get());
+    PunchRows(0, height_);
+    cairo_surface_mark_dirty(surface_.get());
+    touched_ = resident_ = {};
+}
+
 // Only the touched rows can be other than black.
 void SharedPixels::Blacken() {
     if (!pixels_) return;

@@ -37,6 +37,8 @@ public:
     int TouchedBottom() const { return touched_.bottom; }
     // The rows that may hold memory but are black give it back.
     void Trim();
+    // Every pixel black, and no memory held.
+    void GiveBack();
     // The other picture, of the same size, becomes this one.
     void CopyFrom(const SharedPixels& other);
     // Whether both hold the same pixels.

@@ -27,6 +27,11 @@ public:
     int TouchedTop() const { return pixels_.TouchedTop(); }
     int TouchedBottom() const { return pixels_.TouchedBottom(); }
     void Trim() { pixels_.Trim(); }
+    // All black, holding no memory and no picture.
+    void GiveBack() {
+        pixels_.GiveBack();
+        picture_ = 0;
+    }
     // The other buffer's picture, of the same size, becomes this one's.
     void CopyFrom(const ShmBuffer& other);
     bool SamePixels(const ShmBuffer& other) const { return pixels_.SamePixels(other.pixels_); }

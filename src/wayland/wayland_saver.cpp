@@ -218,6 +218,18 @@ void WaylandSaver::ShowIntro() {
     });
 }
 
+// A page that stands this long keeps only the buffer that shows it: the
+// phases that blink come back within a second, and a page that is built
+// further after a long wait pays one copy into a buffer paged in anew,
+// where two whole buffers would otherwise be held through every wait.
+constexpr int LongWaitMilliseconds = 2000;
+
+void WaylandSaver::WaitForEvents(int milliseconds) {
+    if (milliseconds >= LongWaitMilliseconds)
+        for (auto& surface : surfaces_) surface->GiveBackSpareBuffers();
+    ReadEvents(milliseconds);
+}
+
 void WaylandSaver::ProcessMessages() {
     if (TakeEndSignal(signals_)) EndSaver();
     ReadEvents(0);

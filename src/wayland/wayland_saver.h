@@ -53,7 +53,7 @@ public:
 
 private:
     void Deliver() override;
-    void WaitForEvents(int milliseconds) override { ReadEvents(milliseconds); }
+    void WaitForEvents(int milliseconds) override;
     void ReadEvents(int timeoutMilliseconds);
     void ConnectionFailed();
     void Cover(Output& output);

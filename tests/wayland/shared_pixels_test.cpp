@@ -76,6 +76,21 @@ TEST(SharedPixels, ABlackPictureTrimmedHoldsNoMemory) {
     EXPECT_TRUE(AllBlack(pixels));
 }
 
+TEST(SharedPixels, GivenBackItHoldsNoMemoryNotEvenWhatAReaderPagedIn) {
+    SharedPixels pixels(Width, Height);
+    Fill(pixels, 10, 20, 1, 0, 1);
+    // The compositor reads every row through its own mapping of the file.
+    const unsigned char* data = cairo_image_surface_get_data(pixels.Surface());
+    unsigned sum = 0;
+    for (long at = 0; at < Height * RowBytes; at += 4096) sum += static_cast<const volatile unsigned char*>(data)[at];
+    EXPECT_EQ(MemoryRows(pixels), Height) << sum;
+
+    pixels.GiveBack();
+    EXPECT_EQ(MemoryRows(pixels), 0);
+    EXPECT_TRUE(AllBlack(pixels));
+    EXPECT_EQ(pixels.TouchedTop(), pixels.TouchedBottom());
+}
+
 TEST(SharedPixels, CopyTakesTheOthersRowsAndBlackensItsOwn) {
     SharedPixels copy(Width, Height), original(Width, Height);
     Fill(copy, 0, 50, 1, 0, 0);
@@ -122,6 +137,7 @@ TEST(SharedPixels, WithoutMemoryEveryCallIsHarmless) {
     empty.Touch(0, 10);
     empty.Blacken();
     empty.Trim();
+    empty.GiveBack();
     empty.CopyFrom(pixels);
     pixels.CopyFrom(empty);
     EXPECT_FALSE(empty.SamePixels(pixels));

@@ -468,6 +468,28 @@ class MemoryTest(unittest.TestCase):
             sway.stop()
 
 
+    def test_a_standing_page_keeps_one_buffer(self):
+        """Emergency Operation Exodus builds its analysis over two buffers and
+        lets each analysis stand 3 s: while it stands, only the buffer that
+        shows it holds memory, and the analysis that follows is built on
+        the page as it stood."""
+        sway = Sway(["1024x768"])
+        try:
+            saver = sway.start(sway.reachable(SAVER), *only(BUILDS_UP))
+            self.assertTrue(wait_for(lambda: buffers_holding_memory(saver.pid) >= 2, 20),
+                            "the page was never built over two buffers")
+            self.assertTrue(wait_for(lambda: buffers_holding_memory(saver.pid) == 1, 10),
+                            f"{buffers_holding_memory(saver.pid)} buffers hold memory through a wait of 3 s")
+            # Pages 1 and 2: the header; page 4: the second analysis, drawn
+            # after the first one stood.
+            self.assertTrue(wait_for(lambda: {1, 2, 4} <= matching_pages(sway.shot("HEADLESS-1", "page"), BUILDS_UP),
+                                     20, 0.3), "no header with the second analysis below it")
+            saver.send_signal(signal.SIGTERM)
+            self.assertEqual(saver.wait(10), 0)
+        finally:
+            sway.stop()
+
+
 class ShownAgainTest(unittest.TestCase):
     """One row per screen that blinks: once each phase has been drawn, a
     phase that comes back is shown again from the buffer that holds it,
@@ -511,6 +533,19 @@ class ShownAgainTest(unittest.TestCase):
         finally:
             errors.close()
             sway.stop()
+
+
+def buffers_holding_memory(pid):
+    """How many of the process's picture buffers (memory files) hold memory."""
+    holding = 0
+    for fd in os.listdir(f"/proc/{pid}/fd"):
+        try:
+            path = f"/proc/{pid}/fd/{fd}"
+            if os.readlink(path).startswith("/memfd:orvane-kestrune-buffer") and os.stat(path).st_blocks > 0:
+                holding += 1
+        except OSError:
+            pass  # closed meanwhile
+    return holding
 
 
 def resident_kilobytes(pid):
