@@ -56,11 +56,12 @@ void SharedPixels::Trim() {
 
 // The whole file: the compositor's reads give it memory too.
 void SharedPixels::GiveBack() {
-    if (!pixels_) return;
+    if (!pixels_ || givenBack_) return;
     cairo_surface_flush(surface_.get());
     PunchRows(0, height_);
     cairo_surface_mark_dirty(surface_.get());
     touched_ = resident_ = {};
+    givenBack_ = true;
 }
 
 // Only the touched rows can be other than black.
@@ -76,6 +77,7 @@ void SharedPixels::Touch(int top, int bottom) {
     const RowSpan rows{std::max(top, 0), std::min(bottom, height_)};
     touched_.Add(rows);
     resident_.Add(rows);
+    givenBack_ = false;
 }
 
 // Rows touched here but not there turn black; the rows touched there are copied.
@@ -92,6 +94,7 @@ void SharedPixels::CopyFrom(const SharedPixels& other) {
         std::memcpy(pixels_ + RowOffset(copied.top), other.pixels_ + RowOffset(copied.top),
                     RowOffset(copied.bottom) - RowOffset(copied.top));
         resident_.Add(copied);
+        givenBack_ = false;
     }
     cairo_surface_mark_dirty(surface_.get());
     touched_ = copied;

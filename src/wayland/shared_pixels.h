@@ -56,4 +56,5 @@ private:
     SurfacePtr surface_;
     RowSpan touched_;   // the rows that may be other than black
     RowSpan resident_;  // the rows that may hold memory
+    bool givenBack_ = false;  // no page of the file holds memory
 };
