@@ -30,6 +30,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path[:0] = [os.path.join(ROOT, "tests", "wayland"), os.path.join(ROOT, "tests", "x11-package")]
+from buffer_files import buffer_file_bytes  # noqa: E402
 from sway_session import Sway  # noqa: E402
 
 LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
@@ -48,21 +49,6 @@ def status_field(pid, name):
             if line.startswith(name + ":"):
                 return int(line.split()[1])
     raise KeyError(name)
-
-
-def buffer_files_kilobytes(pid):
-    """The memory that the saver's buffer files hold, whoever touched it: the
-    compositor's reads give a file pages that the saver's resident memory
-    does not count."""
-    total = 0
-    for fd in os.listdir(f"/proc/{pid}/fd"):
-        path = f"/proc/{pid}/fd/{fd}"
-        try:
-            if os.readlink(path).startswith("/memfd:"):
-                total += os.stat(path).st_blocks * 512
-        except OSError:
-            pass
-    return total // 1024
 
 
 def play(sway, saver, modes, *launcher, stderr=subprocess.DEVNULL):
@@ -86,7 +72,7 @@ def processor_share(sway, saver, where="1024 x 768", goal="0.10 %"):
     after = cpu_ticks(saver_process.pid), cpu_ticks(sway.process.pid)
     resident = status_field(saver_process.pid, "VmRSS")
     shared = status_field(saver_process.pid, "RssShmem")
-    files = buffer_files_kilobytes(saver_process.pid)
+    files = sum(buffer_file_bytes(saver_process.pid)) // 1024
     stop(saver_process)
     counts = saver_process.stderr.read().decode().strip()
     saver_process.stderr.close()

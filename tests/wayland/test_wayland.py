@@ -18,6 +18,7 @@ sys.path[:0] = [os.path.join(HERE, "..", "x11-package"), os.path.join(HERE, ".."
                 os.path.join(HERE, "..", "x11")]
 
 import compare_hosts  # noqa: E402  (the cross-host comparison and its tolerance)
+from buffer_files import buffer_file_bytes  # noqa: E402
 from hack_processes import processes_running, wait_for  # noqa: E402
 from holding_proxy import HoldingProxy  # noqa: E402
 from offline_text import LOCATION, expected_picture, mismatches  # noqa: E402
@@ -467,7 +468,6 @@ class MemoryTest(unittest.TestCase):
             proxy.stop()
             sway.stop()
 
-
     def test_a_standing_page_keeps_one_buffer(self):
         """Emergency Operation Exodus builds its analysis over two buffers and
         lets each analysis stand 3 s: while it stands, only the buffer that
@@ -536,16 +536,7 @@ class ShownAgainTest(unittest.TestCase):
 
 
 def buffers_holding_memory(pid):
-    """How many of the process's picture buffers (memory files) hold memory."""
-    holding = 0
-    for fd in os.listdir(f"/proc/{pid}/fd"):
-        try:
-            path = f"/proc/{pid}/fd/{fd}"
-            if os.readlink(path).startswith("/memfd:orvane-kestrune-buffer") and os.stat(path).st_blocks > 0:
-                holding += 1
-        except OSError:
-            pass  # closed meanwhile
-    return holding
+    return sum(1 for held in buffer_file_bytes(pid) if held > 0)
 
 
 def resident_kilobytes(pid):
