@@ -18,7 +18,7 @@ void CairoPageSurface::ClearScreen() {
     else Fill(Rect{0, 0, width_, height_}, backColor_);
 }
 
-RowSpan CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
+RowSpans CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
                                    TColor color, TPageMode mode) {
     if (terminating_) return {};
     const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
@@ -27,14 +27,16 @@ RowSpan CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float 
     const GdiFont font(face_, layout.lineHeight, layout.fontWidth, CAIRO_ANTIALIAS_GRAY);
     const std::optional<TColor> background =
         layout.opaqueText ? std::optional<TColor>(backColor_) : std::nullopt;
-    RowSpan rows;
+    RowSpans rows;
     for (const PageBand& band : layout.bands) {
         const Rect area{0, band.top, width_, band.bottom};
+        RowSpan line;
         if (layout.eraseBands) {
             Fill(area, backColor_);
-            rows.Add({band.top, band.bottom});
+            line.Add({band.top, band.bottom});
         }
-        rows.Add(DrawSingleLine(context_.get(), font, band.text, area, band.align, color, background));
+        line.Add(DrawSingleLine(context_.get(), font, band.text, area, band.align, color, background));
+        if (!line.Empty()) rows.push_back(line);
     }
     return rows;
 }

@@ -30,8 +30,9 @@ public:
     void SetClearer(std::function<void()> clearer) { clearer_ = std::move(clearer); }
 
     void ClearScreen();
-    // Gives the rows it may have changed besides the clear of pmClear.
-    RowSpan ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
+    // Gives the rows it may have changed besides the clear of pmClear, a
+    // span for each line.
+    RowSpans ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
                      TPageMode mode);
     // Copies a one-bit picture (a set bit is black) in pure black and white;
     // a null picture draws nothing.

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <vector>
 
 // Rows top to bottom (excluded) of a picture that a drawing may have changed.
 struct RowSpan {
@@ -16,3 +17,7 @@ struct RowSpan {
         bottom = std::max(bottom, other.bottom);
     }
 };
+
+// The rows of several drawings, one span each, the gaps between them left
+// out (the black rows between the lines of a page).
+using RowSpans = std::vector<RowSpan>;

@@ -7,15 +7,39 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// Calls action(top, bottom) for each longest run of rows where inRun holds.
+template <typename InRun, typename Action>
+void ForEachRun(int rows, InRun inRun, Action action) {
+    for (int row = 0; row < rows;) {
+        if (!inRun(row)) {
+            ++row;
+            continue;
+        }
+        const int top = row;
+        while (row < rows && inRun(row)) ++row;
+        action(top, row);
+    }
+}
+
+bool AllZero(const unsigned char* bytes, std::size_t size) {
+    return size == 0 || (bytes[0] == 0 && std::memcmp(bytes, bytes + 1, size - 1) == 0);
+}
+
+}  // namespace
+
 SharedPixels::SharedPixels(int width, int height)
-    : height_(height), stride_(cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width)) {
-    size_ = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height);
+    : height_(std::max(height, 0)),
+      stride_(cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width)),
+      rows_(static_cast<std::size_t>(height_), 0) {
+    size_ = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_);
     file_ = memfd_create("orvane-kestrune-buffer", MFD_CLOEXEC);
     if (file_ < 0 || ftruncate(file_, static_cast<off_t>(size_)) != 0) return;
     void* pixels = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, file_, 0);
     if (pixels == MAP_FAILED) return;
     pixels_ = static_cast<unsigned char*>(pixels);
-    surface_.reset(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_RGB24, width, height, stride_));
+    surface_.reset(cairo_image_surface_create_for_data(pixels_, CAIRO_FORMAT_RGB24, width, height_, stride_));
     if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) surface_.reset();
 }
 
@@ -25,33 +49,28 @@ SharedPixels::~SharedPixels() {
     if (file_ >= 0) close(file_);
 }
 
-// Rows that hold no memory are black already: a hole in the file reads as
-// zero, which is black.
-void SharedPixels::BlackenRows(int top, int bottom) {
-    top = std::max(top, resident_.top);
-    bottom = std::min(bottom, resident_.bottom);
-    if (top >= bottom) return;
-    std::memset(pixels_ + RowOffset(top), 0, RowOffset(bottom) - RowOffset(top));
+RowSpan SharedPixels::Touched() const {
+    RowSpan touched;
+    ForEachRun(height_, [this](int row) { return IsInked(row); },
+               [&touched](int top, int bottom) { touched.Add({top, bottom}); });
+    return touched;
 }
 
+void SharedPixels::BlackenRows(int top, int bottom) { std::memset(Row(top), 0, Bytes(top, bottom)); }
+
 void SharedPixels::PunchRows(int top, int bottom) {
-    if (top >= bottom) return;
-    const std::size_t from = RowOffset(top), to = RowOffset(bottom);
-    if (fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
-                  static_cast<off_t>(to - from)) != 0)
-        std::memset(pixels_ + from, 0, to - from);
+    if (fallocate(file_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(RowOffset(top)),
+                  static_cast<off_t>(Bytes(top, bottom))) != 0)
+        BlackenRows(top, bottom);
 }
 
 void SharedPixels::Trim() {
     if (!pixels_) return;
     cairo_surface_flush(surface_.get());
-    if (touched_.Empty()) {
-        PunchRows(resident_.top, resident_.bottom);
-    } else {
-        PunchRows(resident_.top, std::min(resident_.bottom, touched_.top));
-        PunchRows(std::max(resident_.top, touched_.bottom), resident_.bottom);
-    }
-    resident_ = touched_;
+    ForEachRun(height_, [this](int row) { return IsResident(row) && !IsInked(row); },
+               [this](int top, int bottom) { PunchRows(top, bottom); });
+    for (unsigned char& row : rows_)
+        if (!(row & Inked)) row = 0;
 }
 
 // The whole file: the compositor's reads give it memory too.
@@ -60,54 +79,63 @@ void SharedPixels::GiveBack() {
     cairo_surface_flush(surface_.get());
     PunchRows(0, height_);
     cairo_surface_mark_dirty(surface_.get());
-    touched_ = resident_ = {};
+    std::fill(rows_.begin(), rows_.end(), 0);
     givenBack_ = true;
 }
 
-// Only the touched rows can be other than black.
+// Rows that hold no memory are black already (a hole in the file reads as
+// zero), and only inked rows can be other than black.
 void SharedPixels::Blacken() {
     if (!pixels_) return;
     cairo_surface_flush(surface_.get());
-    BlackenRows(touched_.top, touched_.bottom);
+    ForEachRun(height_, [this](int row) { return IsInked(row); },
+               [this](int top, int bottom) { BlackenRows(top, bottom); });
     cairo_surface_mark_dirty(surface_.get());
-    touched_ = {};
+    for (unsigned char& row : rows_) row &= ~Inked;
 }
 
 void SharedPixels::Touch(int top, int bottom) {
-    const RowSpan rows{std::max(top, 0), std::min(bottom, height_)};
-    touched_.Add(rows);
-    resident_.Add(rows);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height_);
+    if (top >= bottom) return;
+    std::fill(rows_.begin() + top, rows_.begin() + bottom, Inked | Resident);
     givenBack_ = false;
 }
 
-// Rows touched here but not there turn black; the rows touched there are copied.
+// Rows inked there are copied; rows inked only here turn black.
 void SharedPixels::CopyFrom(const SharedPixels& other) {
     if (other.size_ != size_ || !pixels_ || !other.pixels_) return;
     cairo_surface_flush(surface_.get());
     cairo_surface_flush(other.surface_.get());
-    const RowSpan copied = other.touched_;
-    if (copied.Empty()) {
-        BlackenRows(touched_.top, touched_.bottom);
-    } else {
-        BlackenRows(touched_.top, std::min(touched_.bottom, copied.top));
-        BlackenRows(std::max(touched_.top, copied.bottom), touched_.bottom);
-        std::memcpy(pixels_ + RowOffset(copied.top), other.pixels_ + RowOffset(copied.top),
-                    RowOffset(copied.bottom) - RowOffset(copied.top));
-        resident_.Add(copied);
-        givenBack_ = false;
-    }
+    ForEachRun(height_, [&other](int row) { return other.IsInked(row); },
+               [this, &other](int top, int bottom) { std::memcpy(Row(top), other.Row(top), Bytes(top, bottom)); });
+    ForEachRun(height_, [this, &other](int row) { return IsInked(row) && !other.IsInked(row); },
+               [this](int top, int bottom) { BlackenRows(top, bottom); });
     cairo_surface_mark_dirty(surface_.get());
-    touched_ = copied;
+    for (int row = 0; row < height_; ++row) {
+        if (other.IsInked(row)) {
+            rows_[row] = Inked | Resident;
+            givenBack_ = false;
+        } else {
+            rows_[row] &= ~Inked;
+        }
+    }
 }
 
-// Outside the rows either touched, both are black.
+// Rows inked on neither side are black on both; a row inked on one side
+// only is compared with black, without reading the other side's hole
+// (reading it through the mapping would give it memory).
 bool SharedPixels::SamePixels(const SharedPixels& other) const {
     if (other.size_ != size_ || !pixels_ || !other.pixels_) return false;
     cairo_surface_flush(surface_.get());
     cairo_surface_flush(other.surface_.get());
-    RowSpan compared = touched_;
-    compared.Add(other.touched_);
-    if (compared.Empty()) return true;
-    return std::memcmp(pixels_ + RowOffset(compared.top), other.pixels_ + RowOffset(compared.top),
-                       RowOffset(compared.bottom) - RowOffset(compared.top)) == 0;
+    bool same = true;
+    ForEachRun(height_, [&](int row) { return same && IsInked(row) && other.IsInked(row); },
+               [&](int top, int bottom) { same = std::memcmp(Row(top), other.Row(top), Bytes(top, bottom)) == 0; });
+    for (const SharedPixels* inked : {this, &other}) {
+        const SharedPixels* plain = inked == this ? &other : this;
+        ForEachRun(height_, [&](int row) { return same && inked->IsInked(row) && !plain->IsInked(row); },
+                   [&](int top, int bottom) { same = AllZero(inked->Row(top), inked->Bytes(top, bottom)); });
+    }
+    return same;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "cairo_handles.h"
 #include "row_span.h"
@@ -9,11 +10,12 @@
 // cairo.
 //
 // The file starts black without being written (zero is black), and it
-// keeps track of the rows that the drawing touched since it was last all
-// black: only they are copied. Rows written once keep their memory while
-// the picture is drawn on, since a page drawn again over the same rows
-// would otherwise fault every page of them in anew; Trim gives back the
-// memory of the rows that the finished picture leaves black.
+// keeps track, row by row, of the rows that the drawing touched since it
+// was last all black: only they are copied and compared. Rows written once
+// keep their memory while the picture is drawn on, since a page drawn again
+// over the same rows would otherwise fault every page of them in anew; Trim
+// gives back the memory of the rows that the finished picture leaves
+// untouched, the gaps between its lines included.
 class SharedPixels {
 public:
     // Empty (Valid() false) when the memory cannot be had.
@@ -32,10 +34,12 @@ public:
     void Blacken();
     // The drawing that follows may change rows top to bottom (excluded).
     void Touch(int top, int bottom);
-    // The rows that may be other than black, top to bottom (excluded).
-    int TouchedTop() const { return touched_.top; }
-    int TouchedBottom() const { return touched_.bottom; }
-    // The rows that may hold memory but are black give it back.
+    // The bounds of the rows that may be other than black, top to bottom
+    // (excluded); both 0 when it is all black.
+    int TouchedTop() const { return Touched().top; }
+    int TouchedBottom() const { return Touched().bottom; }
+    // The picture is finished: the rows it leaves untouched give back their
+    // memory.
     void Trim();
     // Every pixel black, and no memory held.
     void GiveBack();
@@ -45,7 +49,18 @@ public:
     bool SamePixels(const SharedPixels& other) const;
 
 private:
+    // What is known of each row.
+    enum RowState : unsigned char {
+        Inked = 1,     // may be other than black
+        Resident = 2,  // may hold memory; an inked row always does
+    };
+
     std::size_t RowOffset(int row) const { return static_cast<std::size_t>(row) * stride_; }
+    unsigned char* Row(int row) const { return pixels_ + RowOffset(row); }
+    std::size_t Bytes(int top, int bottom) const { return RowOffset(bottom) - RowOffset(top); }
+    bool IsInked(int row) const { return rows_[row] & Inked; }
+    bool IsResident(int row) const { return rows_[row] & Resident; }
+    RowSpan Touched() const;
     void BlackenRows(int top, int bottom);
     void PunchRows(int top, int bottom);
 
@@ -54,7 +69,6 @@ private:
     int file_ = -1;
     unsigned char* pixels_ = nullptr;
     SurfacePtr surface_;
-    RowSpan touched_;   // the rows that may be other than black
-    RowSpan resident_;  // the rows that may hold memory
+    std::vector<unsigned char> rows_;  // a RowState for each row
     bool givenBack_ = false;  // no page of the file holds memory
 };

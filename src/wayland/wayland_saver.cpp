@@ -170,8 +170,7 @@ void WaylandSaver::DrawPage(bool keepPicture, const std::string& step, Draw draw
     pageTarget_ = target;
     page_->SetPenColor(penColor_);
     page_->SetBrushColor(brushColor_);
-    const RowSpan rows = draw(*page_);
-    playing_->Touch(rows.top, rows.bottom);
+    for (const RowSpan& rows : draw(*page_)) playing_->Touch(rows.top, rows.bottom);
     playing_->Changed();
     ++drawn_;
     // Steps that come back may give pixels a buffer holds already (discs
@@ -206,7 +205,7 @@ void WaylandSaver::Run() {
 // The panel at the output's scale, so that it has the same size on every output.
 void WaylandSaver::ShowIntro() {
     const int scale = playing_ ? playing_->Scale() : 1;
-    const RowSpan rows{0, (intro_panel::Height + 1) * scale};
+    const RowSpans rows{{0, (intro_panel::Height + 1) * scale}};
     DrawPage(false, "intro", [this, scale, rows](CairoPageSurface& page) {
         page.ClearScreen();
         cairo_t* context = page.Context();
@@ -266,7 +265,7 @@ void WaylandSaver::Deliver() {
 void WaylandSaver::ClearScreen() {
     DrawPage(false, "clear", [](CairoPageSurface& page) {
         page.ClearScreen();
-        return RowSpan{};
+        return RowSpans{};
     });
 }
 
@@ -284,13 +283,13 @@ void WaylandSaver::ShowOffline() {
         offlineImage_ = PrepareOfflineImage(width_, height_, settings_.Location, face_);
     DrawPage(false, "offline", [this](CairoPageSurface& page) {
         page.ShowPicture(offlineImage_.get());
-        return RowSpan{0, height_};
+        return RowSpans{{0, height_}};
     });
 }
 
 void WaylandSaver::Ellipse(const Rect& bounds) {
     DrawPage(true, EllipseStep(bounds, penColor_, brushColor_), [&bounds](CairoPageSurface& page) {
         page.Ellipse(bounds);
-        return RowSpan{bounds.top - 1, bounds.bottom + 1};
+        return RowSpans{{bounds.top - 1, bounds.bottom + 1}};
     });
 }

@@ -67,6 +67,27 @@ TEST(SharedPixels, RowsDrawnAgainKeepTheirMemoryUntilTrimmed) {
     EXPECT_EQ(PixelAt(pixels, 5, 35), 0u);
 }
 
+TEST(SharedPixels, TheBlackRowsBetweenLinesHoldNoMemoryOnceTrimmed) {
+    SharedPixels pixels(Width, Height);
+    Fill(pixels, 0, Height, 1, 1, 1);
+    pixels.Blacken();
+    Fill(pixels, 4, 12, 1, 1, 1);
+    Fill(pixels, 40, 48, 0, 1, 0);
+    pixels.Trim();
+    EXPECT_EQ(MemoryRows(pixels), 16) << "only the two lines' rows";
+    EXPECT_EQ(pixels.TouchedTop(), 4);
+    EXPECT_EQ(pixels.TouchedBottom(), 48);
+    EXPECT_EQ(PixelAt(pixels, 3, 8), 0xffffffu);
+    EXPECT_EQ(PixelAt(pixels, 3, 44), 0x00ff00u);
+    EXPECT_TRUE(PixelAt(pixels, 3, 20) == 0 && PixelAt(pixels, 3, 2) == 0 && PixelAt(pixels, 3, 50) == 0);
+
+    // Drawn again over the same lines, the gap is not paged in.
+    pixels.Blacken();
+    Fill(pixels, 4, 12, 1, 0, 0);
+    Fill(pixels, 40, 48, 1, 0, 0);
+    EXPECT_EQ(MemoryRows(pixels), 16);
+}
+
 TEST(SharedPixels, ABlackPictureTrimmedHoldsNoMemory) {
     SharedPixels pixels(Width, Height);
     Fill(pixels, 0, Height, 0, 1, 1);
@@ -105,6 +126,17 @@ TEST(SharedPixels, CopyTakesTheOthersRowsAndBlackensItsOwn) {
     EXPECT_EQ(MemoryRows(copy), 30);
 }
 
+TEST(SharedPixels, CopyLeavesTheGapsBetweenTheOthersLinesWithoutMemory) {
+    SharedPixels copy(Width, Height), original(Width, Height);
+    Fill(original, 2, 6, 1, 1, 1);
+    Fill(original, 50, 54, 1, 0, 1);
+    copy.CopyFrom(original);
+    EXPECT_EQ(MemoryRows(copy), 8);
+    EXPECT_TRUE(copy.SamePixels(original));
+    EXPECT_EQ(MemoryRows(copy), 8) << "comparing must not page in the rows that are black on both";
+    EXPECT_EQ(PixelAt(copy, 9, 52), 0xff00ffu);
+}
+
 TEST(SharedPixels, CopyOfABlackPictureIsBlack) {
     SharedPixels copy(Width, Height), black(Width, Height);
     Fill(copy, 5, 25, 0, 0, 1);
@@ -123,6 +155,12 @@ TEST(SharedPixels, SameOnlyWithEveryPixelTheSame) {
     EXPECT_TRUE(one.SamePixels(other));
     other.Touch(60, 61);  // may have been drawn on, but still black
     EXPECT_TRUE(one.SamePixels(other));
+    EXPECT_TRUE(other.SamePixels(one));
+    Fill(other, 30, 31, 0, 0, 1);  // a line that only one of them has
+    EXPECT_FALSE(one.SamePixels(other));
+    EXPECT_FALSE(other.SamePixels(one));
+    other.Blacken();
+    Fill(other, 8, 16, 1, 1, 0);
 
     ContextPtr context(cairo_create(other.Surface()));
     cairo_set_source_rgb(context.get(), 1, 1, 1);
