@@ -7,9 +7,12 @@ hack's figures, so that one run gives both hosts. Prints
      3840 x 2160 at scale 2 (a sway of its own), with its resident memory
      there, the memory its buffer files hold (what the compositor reads
      counts there, not in the saver's resident memory), and how many
-     pictures it drew and showed again without drawing;
+     pictures it drew and showed again without drawing; last, its resident
+     memory at 4K when every buffer comes back 0.6 s late, as from a busy
+     compositor (a proxy in between delays the releases);
  (c) its resident memory after the intro and after N minutes of all
-     screens (its two shared-memory buffers count: they are mapped);
+     screens (its two shared-memory buffers count: they are mapped), with
+     the least and most of samples every 2 s in each minute;
  (d) how often it wakes in two minutes of all screens, beside what the
      scripts ask for in the same stretch (clock frozen at midnight UTC with
      libfaketime, as for the X11 hack);
@@ -31,7 +34,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path[:0] = [os.path.join(ROOT, "tests", "wayland"), os.path.join(ROOT, "tests", "x11-package")]
 from buffer_files import buffer_file_bytes  # noqa: E402
-from sway_session import Sway  # noqa: E402
+from holding_proxy import HoldingProxy  # noqa: E402
+from sway_session import UNPRIVILEGED, Sway  # noqa: E402
 
 LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 HZ = os.sysconf("SC_CLK_TCK")
@@ -93,14 +97,43 @@ def processor_share_4k(saver):
         sway.stop()
 
 
+def late_releases_4k(saver, late=0.6):
+    """The red alert at 4K behind a proxy that hands every buffer back late,
+    as a busy compositor does: the saver makes its third buffer."""
+    print(f"(a) The red alert at 3840 x 2160, scale 2, each buffer released {late} s late (a busy compositor)")
+    sway = Sway(["3840x2160 scale 2"])
+    proxy = HoldingProxy(sway.runtime, "wayland-1", "wayland-late", owner=UNPRIVILEGED if os.geteuid() == 0 else None,
+                         release_after=late)
+    process = None
+    try:
+        process = subprocess.Popen(sway.command(["env", "ORVANE_WAYLAND_COUNTS=1", sway.reachable(saver), "-modes",
+                                                 "....X........"], env=sway.environment(WAYLAND_DISPLAY="wayland-late")),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        time.sleep(25)
+        resident = status_field(process.pid, "VmRSS")
+        stop(process)
+        counts = process.stderr.read().decode().strip().removeprefix("orvane-kestrune-wayland: ")
+        print(f"  resident after 25 s: {resident} kB; goal at most 50 MB (51200 kB); {counts or 'no counts'}")
+    finally:
+        if process and process.poll() is None:
+            process.kill()
+        if process:
+            process.stderr.close()
+        proxy.stop()
+        sway.stop()
+
+
 def memory(sway, saver, minutes):
     print("(c) Resident memory while all screens play (-modes XXXXXXXXXXXXX)")
     process = play(sway, saver, "XXXXXXXXXXXXX")
     print(f"  at the start (after the intro): {status_field(process.pid, 'VmRSS')} kB "
           f"(of it shared memory: {status_field(process.pid, 'RssShmem')} kB)")
     for minute in range(1, minutes + 1):
-        time.sleep(60)
-        print(f"  after {minute} min: {status_field(process.pid, 'VmRSS')} kB")
+        samples = []
+        for _ in range(30):
+            time.sleep(2)
+            samples.append(status_field(process.pid, "VmRSS"))
+        print(f"  after {minute} min: {samples[-1]} kB (every 2 s in that minute: {min(samples)} to {max(samples)} kB)")
     print(f"  peak (VmHWM): {status_field(process.pid, 'VmHWM')} kB; goal at most 12 MB (12288 kB)")
     stop(process)
 
@@ -170,6 +203,8 @@ def main():
         sway.stop()
     print()
     processor_share_4k(built_saver)
+    print()
+    late_releases_4k(built_saver)
 
 
 if __name__ == "__main__":

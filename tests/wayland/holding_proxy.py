@@ -1,12 +1,15 @@
 """A Wayland proxy between one client and the compositor that passes
 everything on, with its descriptors, except wl_buffer.release: the client
-sees a compositor that holds every buffer it was ever given."""
+sees a compositor that holds every buffer it was ever given, or, with
+release_after, one that gives each back that many seconds late (a busy
+machine)."""
 
 import os
 import selectors
 import socket
 import struct
 import threading
+import time
 
 HEADER = struct.Struct("<II")
 MAX_FDS = 28
@@ -36,13 +39,14 @@ class _Objects:
         elif sender in self.pools and opcode == 0:  # wl_shm_pool.create_buffer
             self.buffers.add(struct.unpack_from("<I", payload)[0])
 
-    def passes(self, sender, opcode, payload):
-        """Whether an event reaches the client."""
+    def forget(self, sender, opcode, payload):
         if sender == 1 and opcode == 1:  # wl_display.delete_id: the id may name another object next
             gone = struct.unpack_from("<I", payload)[0]
             for ids in (self.registries, self.shms, self.pools, self.buffers):
                 ids.discard(gone)
-        return not (sender in self.buffers and opcode == 0)  # wl_buffer.release
+
+    def is_release(self, sender, opcode):
+        return sender in self.buffers and opcode == 0  # wl_buffer.release
 
 
 def _messages(pending):
@@ -59,7 +63,8 @@ def _messages(pending):
 
 
 class HoldingProxy:
-    def __init__(self, runtime, upstream_name, name, owner=None):
+    def __init__(self, runtime, upstream_name, name, owner=None, release_after=None):
+        self.release_after = release_after
         self.path = os.path.join(runtime, name)
         self.upstream = os.path.join(runtime, upstream_name)
         self.listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -84,9 +89,11 @@ class HoldingProxy:
         selector = selectors.DefaultSelector()
         selector.register(client, selectors.EVENT_READ)
         selector.register(server, selectors.EVENT_READ)
+        late = []  # (when, release event), in order
         try:
             while not self.stopping:
-                for key, _ in selector.select(0.2):
+                wait = 0.2 if not late else min(0.2, max(0.0, late[0][0] - time.monotonic()))
+                for key, _ in selector.select(wait):
                     source = key.fileobj
                     target = server if source is client else client
                     data, fds, _, _ = socket.recv_fds(source, 65536, MAX_FDS)
@@ -100,13 +107,22 @@ class HoldingProxy:
                             objects.request(sender, opcode, message[8:])
                         passed = b"".join(message for _, _, message in messages)
                     else:
-                        passed = b"".join(message for sender, opcode, message in messages
-                                          if objects.passes(sender, opcode, message[8:]))
+                        passed = b""
+                        for sender, opcode, message in messages:
+                            objects.forget(sender, opcode, message[8:])
+                            if not objects.is_release(sender, opcode):
+                                passed += message
+                            elif self.release_after is not None:
+                                late.append((time.monotonic() + self.release_after, message))
                     if passed:
                         socket.send_fds(target, [passed], waiting_fds[source])
                         for fd in waiting_fds[source]:
                             os.close(fd)
                         waiting_fds[source] = []
+                due = [message for when, message in late if when <= time.monotonic()]
+                if due:
+                    late = late[len(due):]
+                    client.sendall(b"".join(due))
         except OSError:
             return
         finally:
