@@ -19,7 +19,7 @@ void CairoPageSurface::ClearScreen() {
 }
 
 RowSpans CairoPageSurface::ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor,
-                                   TColor color, TPageMode mode) {
+                                    TColor color, TPageMode mode) {
     if (terminating_) return {};
     const PageLayout layout = LayoutPage(lines, lastIndex, heightFactor, widthFactor, mode, width_, height_);
     if (layout.clearWindow) ClearScreen();

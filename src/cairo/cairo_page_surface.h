@@ -33,7 +33,7 @@ public:
     // Gives the rows it may have changed besides the clear of pmClear, a
     // span for each line.
     RowSpans ShowPage(const TTextPage& lines, int lastIndex, float heightFactor, float widthFactor, TColor color,
-                     TPageMode mode);
+                      TPageMode mode);
     // Copies a one-bit picture (a set bit is black) in pure black and white;
     // a null picture draws nothing.
     void ShowPicture(cairo_surface_t* picture);
