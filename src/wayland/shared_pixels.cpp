@@ -129,13 +129,16 @@ bool SharedPixels::SamePixels(const SharedPixels& other) const {
     if (other.size_ != size_ || !pixels_ || !other.pixels_) return false;
     cairo_surface_flush(surface_.get());
     cairo_surface_flush(other.surface_.get());
-    bool same = true;
-    ForEachRun(height_, [&](int row) { return same && IsInked(row) && other.IsInked(row); },
-               [&](int top, int bottom) { same = std::memcmp(Row(top), other.Row(top), Bytes(top, bottom)) == 0; });
-    for (const SharedPixels* inked : {this, &other}) {
-        const SharedPixels* plain = inked == this ? &other : this;
-        ForEachRun(height_, [&](int row) { return same && inked->IsInked(row) && !plain->IsInked(row); },
-                   [&](int top, int bottom) { same = AllZero(inked->Row(top), inked->Bytes(top, bottom)); });
+    const std::size_t rowBytes = Bytes(0, 1);
+    for (int row = 0; row < height_; ++row) {
+        const bool inkedHere = IsInked(row), inkedThere = other.IsInked(row);
+        if (inkedHere && inkedThere) {
+            if (std::memcmp(Row(row), other.Row(row), rowBytes) != 0) return false;
+        } else if (inkedHere) {
+            if (!AllZero(Row(row), rowBytes)) return false;
+        } else if (inkedThere && !AllZero(other.Row(row), rowBytes)) {
+            return false;
+        }
     }
-    return same;
+    return true;
 }
